@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace penmoor::testing {
+
+// A fresh, empty folder in the system's temporary folder, removed with everything in it
+// when the object dies.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace penmoor::testing
