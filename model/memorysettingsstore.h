@@ -10,7 +10,7 @@ namespace penmoor {
 
 // Settings held in memory for one run: for tests and for builds that must not touch the
 // user's store.
-class MemorySettingsStore final : public SettingsStore {
+class MemorySettingsStore : public SettingsStore {
 public:
     std::string read(const std::string& key, const std::string& defaultValue) const override;
     void write(const std::string& key, const std::string& value) override;

@@ -1,5 +1,5 @@
 #include "shell/splashrules.h"
-#include "tests/support/memorysettings.h"
+#include "model/memorysettingsstore.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <fstream>
@@ -33,9 +33,9 @@ TEST(SplashRules, ShowsOnlyWhenTheStoredNumberIsZero)
         { "nan", true },
     };
     for (const Case& c : cases) {
-        testing::MemorySettings settings;
+        MemorySettingsStore settings;
         if (c.stored) {
-            settings.values["ShowAgain"] = *c.stored;
+            settings.write("ShowAgain", *c.stored);
         }
         EXPECT_EQ(isSplashWanted(settings), c.shown) << c.stored.value_or("(absent)");
     }

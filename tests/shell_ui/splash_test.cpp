@@ -1,6 +1,6 @@
 #include "shell/developmentrun.h"
 #include "shell/splash.h"
-#include "tests/support/memorysettings.h"
+#include "model/memorysettingsstore.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <ctime>
@@ -36,7 +36,7 @@ protected:
     static void during(std::function<void()> check) { QTimer::singleShot(0, std::move(check)); }
 
     testing::TemporaryFolder program;
-    testing::MemorySettings settings;
+    MemorySettingsStore settings;
 };
 
 TEST_F(SplashTest, ShowsThePictureWithTheCheckBoxStripFramedAndCentred)
@@ -81,18 +81,18 @@ TEST_F(SplashTest, TheCheckBoxWritesShowAgainWhileTheWindowIsUp)
     during([&] {
         auto* check = first.findChild<QCheckBox*>("Check1");
         check->click();
-        EXPECT_EQ(settings.values["ShowAgain"], "1");
+        EXPECT_EQ(settings.read("ShowAgain", ""), "1");
         check->click();
-        EXPECT_EQ(settings.values["ShowAgain"], "0");
+        EXPECT_EQ(settings.read("ShowAgain", ""), "0");
         check->click();
     });
     EXPECT_TRUE(first.SplashShow());
-    EXPECT_EQ(settings.values["ShowAgain"], "1");
+    EXPECT_EQ(settings.read("ShowAgain", ""), "1");
 
     // The next start shows nothing; clearing the setting brings the splash back.
     Splash next(settings, program.path(), 50ms);
     EXPECT_FALSE(next.SplashShow());
-    settings.values["ShowAgain"] = "0";
+    settings.write("ShowAgain", "0");
     Splash after(settings, program.path(), 50ms);
     EXPECT_TRUE(after.SplashShow());
 }
@@ -112,7 +112,7 @@ TEST_F(SplashTest, ShowsNothingWithoutALoadablePicture)
     testing::TemporaryFolder noFolder;
     Splash splash(settings, noFolder.path(), 50ms);
     EXPECT_FALSE(splash.SplashShow()) << "no Splash folder";
-    EXPECT_TRUE(settings.values.empty());
+    EXPECT_TRUE(settings.entries().empty());
 }
 
 TEST_F(SplashTest, IsShownOnceAndWaitsWithoutSpinning)

@@ -1,6 +1,6 @@
 #include "automation/contract/error.h"
 #include "shell/makerpage.h"
-#include "tests/support/memorysettings.h"
+#include "model/memorysettingsstore.h"
 #include "tests/ui_main/form1fixture.h"
 
 #include <fstream>
@@ -198,7 +198,7 @@ TEST_F(Form1Test, ButtonsShowTheHandPointerAndTheHourglassCoversEverything)
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
 }
 
-class UnsavableSettings : public MemorySettings {
+class UnsavableSettings : public MemorySettingsStore {
 public:
     void sync() override { throw SettingsError("The settings could not be saved to /nowhere."); }
 };
@@ -215,7 +215,7 @@ TEST_F(Form1Test, SettingsThatCannotBeSavedAreToldAndTheWindowClosesAnyway)
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(unloaded.count(), 1);
-    EXPECT_EQ(settings.values["System Value - Saved"], "True") << "what could be written was";
+    EXPECT_EQ(settings.read("System Value - Saved", ""), "True") << "what could be written was";
 }
 
 } // namespace
