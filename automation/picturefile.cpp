@@ -2,6 +2,7 @@
 
 #include "shell/utf8path.h"
 #include "spreadsheet/picture/bmpfile.h"
+#include "spreadsheet/picture/geometry.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -26,9 +27,6 @@ constexpr std::size_t kPlanesAt = 26;
 constexpr std::size_t kBitsPerPixelAt = 28;
 constexpr std::size_t kCompressionAt = 30;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-// The bound of a sheet picture: 32,767 pixels a side, 2^28 pixels in all.
-constexpr std::int64_t kMaximumSide = 32767;
-constexpr std::int64_t kMaximumPixels = std::int64_t { 1 } << 28;
 
 std::uint32_t read32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 {
@@ -93,7 +91,8 @@ xl::Picture loadPictureFile(const std::filesystem::path& path)
     const auto width = std::int64_t { static_cast<std::int32_t>(read32(bytes, kWidthAt)) };
     // A positive height: rows stored from the bottom up.
     const auto height = std::int64_t { static_cast<std::int32_t>(read32(bytes, kHeightAt)) };
-    if (width <= 0 || height <= 0 || width > kMaximumSide || height > kMaximumSide || width * height > kMaximumPixels) {
+    if (width <= 0 || height <= 0 || width > picture::kMaxPictureSide || height > picture::kMaxPictureSide
+        || width * height > picture::kMaxPicturePixels) {
         throw refuse("its size is not that of a sheet picture");
     }
     const std::int64_t rowBytes = (width * 3 + 3) / 4 * 4;
