@@ -98,8 +98,6 @@ public:
     void hide() override;
 
     MousePointer mousePointer() const { return m_pointer; }
-    // The pointer that the window's buttons show.
-    const QCursor& customPointer() const { return m_customPointer; }
 
 signals:
     // The window was closed and its settings written: the program ends.
