@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace penmoor {
 namespace {
 
@@ -95,6 +100,31 @@ TEST_F(FileReplaceTest, AFolderThatMayNotBeWrittenKeepsItsFile)
     EXPECT_EQ(readFile(locked / "plan.xls"), "last year's plan");
     EXPECT_EQ(namesIn(locked), std::set<std::string>({ "plan.xls" }));
 }
+
+#ifndef _WIN32
+// A write that stops halfway, as on a full disk: the process's file size limit makes the
+// system refuse the rest of the copy, whoever the user is.
+TEST_F(FileReplaceTest, AWriteThatStopsHalfwayKeepsTheOldFileAndLeavesNothingBeside)
+{
+    const fs::path target = folder / "plan.xls";
+    writeFile(target, "last year's plan");
+    const std::vector<std::uint8_t> large(256 * 1024, 0x42);
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    rlimit small = previousLimit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::error_code error = replaceFileContents(target, large);
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(error, std::make_error_code(std::errc::file_too_large));
+    EXPECT_EQ(readFile(target), "last year's plan");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ "plan.xls" }));
+}
+#endif
 
 TEST_F(FileReplaceTest, TheSuccessorKeepsWhoMayReadTheFileItReplaces)
 {
