@@ -1,6 +1,7 @@
 #include "shell/filereplace.h"
 
 #include "shell/newentry.h"
+#include "shell/windowserror.h"
 
 #include <cerrno>
 #include <fstream>
@@ -73,7 +74,7 @@ std::error_code moveFileOver(const fs::path& from, const fs::path& to)
     std::error_code error;
 #ifdef _WIN32
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+        error = fromWindowsError(GetLastError());
     }
 #else
     fs::rename(from, to, error);
@@ -99,6 +100,12 @@ void giveAccessOf(const fs::path& target, const fs::path& successor)
 
 std::error_code replaceFileContents(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
+    // Said before anything is written: a folder is never replaced, and Windows would only
+    // call it a denied access.
+    std::error_code ignored;
+    if (fs::is_directory(target, ignored)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
     fs::path temporary;
     if (const std::error_code error = createBeside(target, temporary)) {
         return error;
@@ -109,8 +116,7 @@ std::error_code replaceFileContents(const fs::path& target, std::span<const std:
     giveAccessOf(target, temporary);
     const std::error_code error = moveFileOver(temporary, target);
     if (error) {
-        std::error_code ignored; // the complete but unplaced copy must not stay behind
-        fs::remove(temporary, ignored);
+        fs::remove(temporary, ignored); // the complete but unplaced copy must not stay behind
     }
     return error;
 }

@@ -2,6 +2,7 @@
 #include "shell/newentry.h"
 
 #include "shell/utf8path.h"
+#include "shell/windowserror.h"
 
 #include <stdexcept>
 
@@ -33,7 +34,7 @@ NewEntry outcome(BOOL succeeded, std::error_code& error)
         error.clear();
         return NewEntry::NameTaken;
     }
-    error = std::error_code(static_cast<int>(code), std::system_category());
+    error = fromWindowsError(code);
     return NewEntry::Failed;
 }
 
