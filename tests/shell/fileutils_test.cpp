@@ -22,32 +22,43 @@ protected:
 
     static void write(const fs::path& path) { std::ofstream(path) << "data"; }
 
+    // Symbolic links need a privilege on Windows; where the system makes none, the cases with
+    // links are left out.
+    static bool makeLink(const fs::path& target, const fs::path& link)
+    {
+        std::error_code error;
+        fs::create_symlink(target, link, error);
+        return !error;
+    }
+
     testing::TemporaryFolder temporary;
     const fs::path folder = temporary.path();
 };
 
 TEST_F(FileUtilsTest, FileExistsOnlyForReadableFiles)
 {
-    fs::create_symlink(folder / "book.xls", folder / "link.xls");
-    fs::create_symlink(folder / "gone.xls", folder / "dangling.xls");
+    const bool links = makeLink(folder / "book.xls", folder / "link.xls")
+        && makeLink(folder / "gone.xls", folder / "dangling.xls");
     const std::string withNul = (folder / "book.xls").string() + std::string(1, '\0') + "x";
 
     struct Case {
         fs::path path;
         bool exists;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         { folder / "book.xls", true },
-        { folder / "link.xls", true },
         { fs::path(), false },
         { folder / "missing.xls", false },
         { folder / "no-such-folder" / "book.xls", false },
         { folder / "book.xls" / "inside", false },
         { folder / "sub", false },
-        { folder / "dangling.xls", false },
         { fs::path(withNul), false },
         { folder / "book.xls" / "", false },
     };
+    if (links) {
+        cases.push_back({ folder / "link.xls", true });
+        cases.push_back({ folder / "dangling.xls", false });
+    }
     for (const Case& c : cases) {
         EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
     }
@@ -55,12 +66,12 @@ TEST_F(FileUtilsTest, FileExistsOnlyForReadableFiles)
 
 TEST_F(FileUtilsTest, DeleteFileRemovesFilesAndIgnoresEverythingElse)
 {
-    fs::create_symlink(folder / "book.xls", folder / "link.xls");
+    if (makeLink(folder / "book.xls", folder / "link.xls")) {
+        DeleteFile(folder / "link.xls");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "link.xls")));
+        EXPECT_TRUE(fs::exists(folder / "book.xls")) << "deleting a link keeps its target";
+    }
     write(folder / "other.xls");
-
-    DeleteFile(folder / "link.xls");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "link.xls")));
-    EXPECT_TRUE(fs::exists(folder / "book.xls")) << "deleting a link keeps its target";
 
     DeleteFile(folder / "other.xls");
     EXPECT_FALSE(fs::exists(folder / "other.xls"));

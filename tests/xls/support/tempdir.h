@@ -15,7 +15,11 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path file(const std::string& name) const { return m_path / name; }
+    // name is UTF-8, whatever the system's narrow code page.
+    std::filesystem::path file(const std::string& name) const
+    {
+        return m_path / std::u8string(name.begin(), name.end());
+    }
 
 private:
     std::filesystem::path m_path;
