@@ -2,6 +2,7 @@
 
 #include "automation/contract/error.h"
 #include "shell/filereplace.h"
+#include "shell/fileutils.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/xlsreader.h"
 #include "spreadsheet/xls/xlswriter.h"
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 // A compound file of version 3 stays below 2 GB.
 constexpr std::uintmax_t kMaxFileSize = 0x7FFFFFFF;
 
-fs::path filePath(const std::string& utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 std::string systemReason(int code)
 {
     return std::generic_category().message(code);
@@ -40,13 +36,13 @@ void saveXlsFile(const engine::Workbook& workbook, const std::string& path)
     } catch (const WriteError& error) {
         throw xl::Error("The workbook cannot be saved as \"" + path + "\": " + error.what() + ".");
     }
-    if (const std::error_code error = replaceFileContents(filePath(path), bytes))
+    if (const std::error_code error = replaceFileContents(pathFromUtf8(path), bytes))
         throw xl::Error("The workbook cannot be saved as \"" + path + "\": " + error.message() + ".");
 }
 
 engine::Workbook openXlsFile(const std::string& path)
 {
-    const fs::path source = filePath(path);
+    const fs::path source = pathFromUtf8(path);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(source, error);
     if (error)
