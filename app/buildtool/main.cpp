@@ -4,21 +4,26 @@
 #include "app/buildtool/headlessbuild.h"
 #include "model/currentyear.h"
 #include "spreadsheet/builtin/builtinapplication.h"
-#include "spreadsheet/picture/enginepicturerenderer.h"
-#include "spreadsheet/picture/sheetpainter.h"
 
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 
+#ifdef PENMOOR_BUILD_PICTURES
+#include "spreadsheet/picture/enginepicturerenderer.h"
+#include "spreadsheet/picture/sheetpainter.h"
+
 #include <QGuiApplication>
+#endif
 
 namespace {
 
 constexpr int kBuilt = 0;
 constexpr int kBuildFailed = 1;
 constexpr int kRefused = 2;
+
+#ifdef PENMOOR_BUILD_PICTURES
 
 // Qt's notes about its environment (no runtime folder and the like) are no concern of the
 // tool's user; only its critical messages reach standard error.
@@ -41,6 +46,13 @@ int buildWithPicture(int argc, char** argv, const penmoor::BuildRequest& request
     penmoor::runHeadlessBuild(request, spreadsheets, penmoor::picture::encodePng, year);
     return kBuilt;
 }
+#else
+int buildWithPicture(int, char**, const penmoor::BuildRequest&, int)
+{
+    std::cerr << "penmoor-build: this build of penmoor-build makes no pictures; leave out --picture.\n";
+    return kRefused;
+}
+#endif
 
 } // namespace
 
