@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Penmoor and runs the whole test suite: unit, window and file-format tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short bounded run of every fuzzer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Qt-free core as a Windows program under
+# Wine, then a short bounded run of every fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +15,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+
+# The Qt-free core as a Windows program, under Wine.
+scripts/test-windows.sh build/ci/app/buildtool/penmoor-build
 
 scripts/fuzz.sh "${PENMOOR_FUZZ_SECONDS:-20}"
