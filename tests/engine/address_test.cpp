@@ -1,5 +1,5 @@
-#include "automation/contract/error.h"
 #include "spreadsheet/workbook/address.h"
+#include "tests/support/errortext.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,7 @@ TEST(ParseAddress, AcceptsCellsBlocksRowsAndColumnsInEitherCase)
 
 std::string parseError(const char* text)
 {
-    try {
-        parseAddress(text);
-    } catch (const xl::Error& error) {
-        return error.what();
-    }
-    return "accepted";
+    return test::failure([&] { parseAddress(text); }, "accepted");
 }
 
 TEST(ParseAddress, RejectsAddressesOutsideTheSheetNamingThem)

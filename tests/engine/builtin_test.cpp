@@ -1,6 +1,6 @@
 #include "automation/contract/constants.h"
-#include "automation/contract/error.h"
 #include "spreadsheet/builtin/builtinapplication.h"
+#include "tests/support/errortext.h"
 
 #include <functional>
 
@@ -9,15 +9,7 @@
 namespace penmoor::engine {
 namespace {
 
-std::string failure(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const xl::Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using test::failure;
 
 class Builtin : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
-#include "automation/contract/error.h"
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/r1c1printer.h"
+#include "tests/support/errortext.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,7 @@ std::string roundTrip(const std::string& formula)
 
 std::string parseError(const std::string& formula)
 {
-    try {
-        parseFormulaR1C1(formula);
-    } catch (const xl::Error& error) {
-        return error.what();
-    }
-    return "accepted";
+    return test::failure([&] { parseFormulaR1C1(formula); }, "accepted");
 }
 
 TEST(R1C1Formula, ReadsBackInTheApplicationsCanonicalForm)

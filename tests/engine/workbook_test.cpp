@@ -1,20 +1,12 @@
-#include "automation/contract/error.h"
 #include "spreadsheet/workbook/workbook.h"
+#include "tests/support/errortext.h"
 
 #include <gtest/gtest.h>
 
 namespace penmoor::engine {
 namespace {
 
-std::string failure(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const xl::Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using test::failure;
 
 TEST(Workbook, StartsWithThreeSheetsAndTheDesktopPalette)
 {

@@ -1,14 +1,12 @@
 // Saving and opening files: failures leave nothing behind and say why, and unreadable content is
 // named as such. How a complete file replaces the old one is the shell's file replacement tests'.
-#include "automation/contract/error.h"
 #include "spreadsheet/xls/xlsfile.h"
 #include "spreadsheet/xls/xlswriter.h"
+#include "tests/support/errortext.h"
 #include "tests/xls/support/files.h"
 #include "tests/xls/support/sampleworkbooks.h"
 #include "tests/xls/support/tempdir.h"
 #include "tests/xls/support/workbookcompare.h"
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -21,16 +19,7 @@ using test::readFile;
 using test::utf8;
 using test::writeFile;
 
-// The xl::Error text of a call, or "" when it succeeds.
-std::string failure(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const xl::Error& error) {
-        return error.what();
-    }
-    return "";
-}
+using ::penmoor::test::failure;
 
 TEST(XlsFile, SavesAndOpensUnderAnyName)
 {
