@@ -1,7 +1,5 @@
 #include "shell/windowserror.h"
 
-#ifdef _WIN32
-
 #include <windows.h>
 
 namespace penmoor {
@@ -37,5 +35,3 @@ std::error_code fromWindowsError(unsigned long code)
 }
 
 } // namespace penmoor
-
-#endif
