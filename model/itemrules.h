@@ -3,7 +3,9 @@
 #include "model/templateitem.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace penmoor {
 
@@ -17,6 +19,16 @@ inline constexpr std::string_view kPurchasesMerchandise = "Purchases (merchandis
 inline constexpr std::string_view kSubtotal = "SUBTOTAL";
 inline constexpr std::string_view kTotalCashPaidOut = "TOTAL CASH PAID OUT";
 inline constexpr std::string_view kCashPosition = "Cash Position (end of month)";
+
+// The six total and balance items, whose linkage lists the rules compute.
+inline constexpr std::array<std::string_view, 6> kTotalItemNames = {
+    kCashOnHand,
+    kTotalCashReceipts,
+    kTotalCashAvailable,
+    kSubtotal,
+    kTotalCashPaidOut,
+    kCashPosition,
+};
 
 inline constexpr std::array<std::string_view, 8> kSystemItemNames = {
     kCashOnHand,
@@ -38,6 +50,11 @@ inline constexpr std::string_view kOperatingDataHeading = "ESSENTIAL OPERATING D
 // True when name matches one of the eight system rows under the item name matching; the editor
 // neither renames nor deletes those.
 bool IsSystemItem(std::string_view name);
+
+// True when two or more of names match the same total or balance item under the item name
+// matching. The editor never lets that happen; a list that does it was not written by the
+// program, and its linkage lists could grow with the square of its length.
+bool namesATotalTwice(const std::vector<std::string>& names);
 
 // The section flag for a name: exactly one of the three headings, compared exactly.
 bool IsHeadingItem(std::string_view name);

@@ -38,16 +38,20 @@ void Options::LoadOptions(LoadMode mode)
     if (reset) {
         names = defaultNames();
     } else {
-        // A count or flag that the program did not write (not a whole number, out of range)
-        // means the stored list cannot be trusted, so the default list is used.
+        // A stored list that the program cannot have written (a count that is not a whole
+        // number or out of range, a total or balance item named twice) is not used: the
+        // default list is loaded instead.
         const std::optional<int> rows = readStoredCount(m_store.read(kRowsKey, "44"), kMaximumItemCount);
+        // Read in its turn but not used: an item always has kTemplateItemFieldCount fields.
+        (void)m_store.read(kColumnsKey, std::to_string(kTemplateItemFieldCount));
         const bool saved = readStoredBoolean(m_store.read(kSavedKey, "False"), false);
         if (rows && saved) {
             names.reserve(static_cast<std::size_t>(*rows));
             for (int position = 1; position <= *rows; ++position) {
                 names.push_back(m_store.read(fieldKey(position), ""));
             }
-        } else {
+        }
+        if (names.empty() || namesATotalTwice(names)) {
             names = defaultNames();
         }
     }

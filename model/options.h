@@ -27,7 +27,8 @@ public:
     Options(SettingsStore& store, MainWindowView& view, YearSource currentYear = currentCalendarYear);
 
     // Builds the item list, fills List1 and selects its first entry, sets Text1 to Text4 and
-    // the three options, and fills the palette. Reads the store; writes nothing there.
+    // the three options, and fills the palette. Reads the store; writes nothing there. A stored
+    // list that the program cannot have written (see namesATotalTwice) gives the default list.
     void LoadOptions(LoadMode mode);
 
     const PaletteTable& palette() const { return m_palette; }

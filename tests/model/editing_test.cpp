@@ -67,6 +67,8 @@ struct EditCase {
     int expectedSelection;
     // position, name, linkage
     std::vector<std::tuple<int, std::string, std::string>> expectedItems;
+    // The positions of the section headings.
+    std::vector<int> expectedHeadings;
 };
 
 class Editing : public testing::TestWithParam<EditCase> { };
@@ -86,6 +88,13 @@ TEST_P(Editing, KeepsTotalsHeadingsAndSelectionRight)
         EXPECT_EQ(model.options.item(position).name, name);
         EXPECT_EQ(model.options.item(position).linkage, linkage);
     }
+    std::vector<int> headings;
+    for (int position = 1; position <= model.options.count(); ++position) {
+        if (model.options.item(position).section) {
+            headings.push_back(position);
+        }
+    }
+    EXPECT_EQ(headings, edit.expectedHeadings);
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemList, Editing,
@@ -94,23 +103,27 @@ INSTANTIATE_TEST_SUITE_P(ItemList, Editing,
             5,
             { { 6, "Grants", "" }, { 7, "TOTAL CASH RECEIPTS", "3,4,5,6" },
                 { 8, "Total Cash Available (before cash out)", "1,7" }, { 38, "Cash Position (end of month)", "8,37" },
-                { 1, "Cash on Hand (beginning of month)", "38" } } },
+                { 1, "Cash on Hand (beginning of month)", "38" } },
+            { 2, 9, 39 } },
         EditCase { "insert directly below the receipts total joins the cash available",
             [](Options& o) { o.InsertItem("Owner top-up", 6); }, 45, 6,
-            { { 7, "Owner top-up", "" }, { 8, "Total Cash Available (before cash out)", "1,6,7" } } },
+            { { 7, "Owner top-up", "" }, { 8, "Total Cash Available (before cash out)", "1,6,7" } }, { 2, 9, 39 } },
         EditCase { "insert above the expenses start belongs to no range", [](Options& o) { o.InsertItem("Note", 8); },
             45, 8,
-            { { 9, "Note", "" }, { 10, "Purchases (merchandise)", "" }, { 31, "SUBTOTAL", positionRun(10, 30) } } },
+            { { 9, "Note", "" }, { 10, "Purchases (merchandise)", "" }, { 31, "SUBTOTAL", positionRun(10, 30) } },
+            { 2, 8, 39 } },
         EditCase { "insert at the start belongs to no range", [](Options& o) { o.InsertItem("Memo line", 0); }, 45, 0,
             { { 1, "Memo line", "" }, { 2, "Cash on Hand (beginning of month)", "38" },
-                { 7, "TOTAL CASH RECEIPTS", "4,5,6" }, { 8, "Total Cash Available (before cash out)", "2,7" } } },
+                { 7, "TOTAL CASH RECEIPTS", "4,5,6" }, { 8, "Total Cash Available (before cash out)", "2,7" } },
+            { 3, 9, 39 } },
         EditCase { "insert below the last item appends it", [](Options& o) { o.InsertItem("Loan balance", 44); }, 45,
-            44, { { 45, "Loan balance", "" }, { 37, "Cash Position (end of month)", "7,36" } } },
+            44, { { 45, "Loan balance", "" }, { 37, "Cash Position (end of month)", "7,36" } }, { 2, 8, 38 } },
         EditCase { "delete an expense line", [](Options& o) { o.DeleteItem(20); }, 43, 19,
             { { 20, "Telephone", "" }, { 29, "SUBTOTAL", positionRun(9, 28) },
-                { 35, "TOTAL CASH PAID OUT", "29,30,31,32,33,34" }, { 36, "Cash Position (end of month)", "7,35" } } },
+                { 35, "TOTAL CASH PAID OUT", "29,30,31,32,33,34" }, { 36, "Cash Position (end of month)", "7,35" } },
+            { 2, 8, 37 } },
         EditCase { "delete the last item selects the new last", [](Options& o) { o.DeleteItem(44); }, 43, 42,
-            { { 43, "Accounts Payable (end of month)", "" } } },
+            { { 43, "Accounts Payable (end of month)", "" } }, { 2, 8, 38 } },
         EditCase { "delete the first item",
             [](Options& o) {
                 o.InsertItem("Memo line", 0);
@@ -118,20 +131,23 @@ INSTANTIATE_TEST_SUITE_P(ItemList, Editing,
             },
             44, 0,
             { { 1, "Cash on Hand (beginning of month)", "37" },
-                { 7, "Total Cash Available (before cash out)", "1,6" } } },
+                { 7, "Total Cash Available (before cash out)", "1,6" } },
+            { 2, 8, 38 } },
         EditCase { "delete a heading", [](Options& o) { o.DeleteItem(2); }, 43, 1,
             { { 2, "Cash Sales", "" }, { 5, "TOTAL CASH RECEIPTS", "2,3,4" },
-                { 6, "Total Cash Available (before cash out)", "1,5" } } },
+                { 6, "Total Cash Available (before cash out)", "1,5" }, { 7, "CASH PAID OUT", "" },
+                { 37, "ESSENTIAL OPERATING DATA (non cash flow information)", "" } },
+            { 7, 37 } },
         EditCase { "rename in the middle keeps the item in its ranges",
             [](Options& o) { o.RenameItem("Office rent", 20); }, 44, 19,
-            { { 20, "Office rent", "" }, { 30, "SUBTOTAL", positionRun(9, 29) } } },
+            { { 20, "Office rent", "" }, { 30, "SUBTOTAL", positionRun(9, 29) } }, { 2, 8, 38 } },
         EditCase { "rename the first and the last item",
             [](Options& o) {
                 o.InsertItem("Memo line", 0);
                 o.RenameItem("Memo", 1);
                 o.RenameItem("Amortisation", 45);
             },
-            45, 44, { { 1, "Memo", "" }, { 45, "Amortisation", "" } } }),
+            45, 44, { { 1, "Memo", "" }, { 45, "Amortisation", "" } }, { 3, 9, 39 } }),
     [](const testing::TestParamInfo<EditCase>& param) {
         std::string name = param.param.description;
         std::replace_if(
@@ -179,18 +195,21 @@ TEST(NameMatching, IgnoresOnlyTheFirstAmpersandAndKeepsCase)
 
 TEST(NameMatching, LastMatchWinsAndRulesUseEveryMatch)
 {
-    // Lists written from outside the program may repeat names.
+    // Lists written from outside the program may repeat the names of lines.
     ModelHarness model;
     std::vector<std::string> names(kExpectedDefaultNames.begin(), kExpectedDefaultNames.end());
     names.push_back("Rent");
-    names.push_back("Cash Position (end of month)");
     storeList(model.store, names);
     model.options.LoadOptions(LoadMode::FromStore);
 
     EXPECT_EQ(model.options.FindItemRow("Rent"), 45);
-    EXPECT_EQ(model.options.item(1).linkage, "37,46");
     // Each position of a range is taken once, however often its name occurs.
     EXPECT_EQ(model.options.item(30).linkage, positionRun(9, 29));
+
+    // The editor refuses a name that matches an item; a rule itself takes every match.
+    model.options.InsertItem("&Cash Position (end of month)", 45);
+    EXPECT_EQ(model.options.item(1).linkage, "37,46");
+    EXPECT_EQ(model.options.item(37).linkage, "7,36");
 }
 
 TEST(DerivedFields, RulesWhoseItemsAreMissingLeaveThemOut)

@@ -1,5 +1,7 @@
 #include "tests/model/modelfixture.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace penmoor::test {
@@ -54,6 +56,30 @@ TEST(LoadOptions, ReadsAStoredListWithItsFlags)
     EXPECT_EQ(model.view.selectedListIndex(), 0);
 }
 
+// Notes every key read, in order.
+class ReadRecordingStore : public MemorySettingsStore {
+public:
+    std::string read(const std::string& key, const std::string& defaultValue) const override
+    {
+        reads.push_back(key);
+        return MemorySettingsStore::read(key, defaultValue);
+    }
+
+    mutable std::vector<std::string> reads;
+};
+
+TEST(LoadOptions, ReadsEveryKeyInItsTurn)
+{
+    ReadRecordingStore store;
+    storeList(store, { "First line", "Second line" });
+    MemoryWindowView view;
+    Options options { store, view, [] { return kTestYear; } };
+    options.LoadOptions(LoadMode::FromStore);
+    EXPECT_EQ(store.reads,
+        (std::vector<std::string> { "System Value - Rows", "System Value - Columns", "System Value - Saved", "Field1",
+            "Field2", "First line", "Second line", "Year", "Year1", "Weeks", "Company", "IsYear", "IsMonth" }));
+}
+
 TEST(LoadOptions, MissingFieldKeysGiveEmptyNames)
 {
     ModelHarness model;
@@ -101,6 +127,54 @@ TEST(LoadOptions, TheLargestStoredListLoadsWithoutFieldKeys)
     ASSERT_EQ(model.options.count(), 32768);
     EXPECT_EQ(model.options.item(32768).linkage, positionRun(1, 32767));
     EXPECT_EQ(model.options.FindItemRow(""), 32767);
+}
+
+TEST(LoadOptions, AListNamingATotalTwiceIsNotTheProgramsOwn)
+{
+    // Only a store changed from outside holds such a list; each copy of a total would take in
+    // its whole range again.
+    const auto defaultsWith = [](std::string extra) {
+        std::vector<std::string> names = defaultNames();
+        names.push_back(std::move(extra));
+        return names;
+    };
+    std::vector<std::string> everyLineATotal(kMaximumItemCount, "TOTAL CASH RECEIPTS");
+    everyLineATotal.front() = "Cash Sales";
+    for (const std::vector<std::string>& names : { defaultsWith("TOTAL CASH RECEIPTS"), defaultsWith("&SUBTOTAL"),
+             defaultsWith("Cash on Hand (beginning of &month)"), defaultsWith("Cash Position (end of month)"),
+             everyLineATotal }) {
+        SCOPED_TRACE(names.back());
+        ModelHarness model;
+        storeList(model.store, names);
+        model.store.write("Rent", "False");
+        model.options.LoadOptions(LoadMode::FromStore);
+        EXPECT_EQ(model.names(), defaultNames());
+        EXPECT_EQ(model.options.item(7).linkage, "1,6");
+        EXPECT_FALSE(model.options.item(20).included) << "the default list reads its own flags";
+    }
+}
+
+TEST(LoadOptions, RepeatedLinesKeepTheLinkageListsLinear)
+{
+    // Lines other than totals may repeat in a stored list: the longest list, filled with
+    // copies of a heading inside the expenses, is used, and its totals stay short.
+    std::vector<std::string> names = defaultNames();
+    names.insert(names.begin() + 29, kMaximumItemCount - names.size(), "CASH PAID OUT");
+    ModelHarness model;
+    storeList(model.store, names);
+    model.options.LoadOptions(LoadMode::FromStore);
+    ASSERT_EQ(model.names(), names);
+
+    const int subtotal = model.options.FindItemRow("SUBTOTAL");
+    EXPECT_EQ(subtotal, kMaximumItemCount - 14);
+    EXPECT_EQ(model.options.item(subtotal).linkage, positionRun(9, subtotal - 1));
+    std::size_t positions = 0;
+    for (int position = 1; position <= model.options.count(); ++position) {
+        const std::string& linkage = model.options.item(position).linkage;
+        positions += linkage.empty() ? 0 : std::count(linkage.begin(), linkage.end(), ',') + 1;
+    }
+    EXPECT_LE(positions, 4U * kMaximumItemCount + 4);
+    EXPECT_TRUE(model.options.item(subtotal - 1).section);
 }
 
 struct StoredBoxesCase {
