@@ -23,6 +23,10 @@ inline constexpr char kWeeksKey[] = "Weeks";
 inline constexpr char kIsYearKey[] = "IsYear";
 inline constexpr char kIsMonthKey[] = "IsMonth";
 
+// The splash screen's "Hide this at next startup": "0" (or absent) shows the splash window at
+// start, "1" does not.
+inline constexpr char kShowAgainKey[] = "ShowAgain";
+
 // The boxes and option buttons also store themselves under their own names ("Text2",
 // "Option3", ...) on every change.
 

@@ -50,7 +50,7 @@ Splash::Splash(
     setObjectName(QStringLiteral("Splash"));
     m_check->setObjectName(QStringLiteral("Check1"));
     connect(m_check, &QCheckBox::clicked, this,
-        [this](bool ticked) { m_settings.write(std::string(kShowAgainKey), ticked ? "1" : "0"); });
+        [this](bool ticked) { m_settings.write(kShowAgainKey, ticked ? "1" : "0"); });
 }
 
 bool Splash::SplashShow()

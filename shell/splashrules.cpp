@@ -35,7 +35,7 @@ double storedNumber(std::string_view text)
 
 bool isSplashWanted(const SettingsStore& settings)
 {
-    return storedNumber(settings.read(std::string(kShowAgainKey), "0")) == 0;
+    return storedNumber(settings.read(kShowAgainKey, "0")) == 0;
 }
 
 std::filesystem::path splashPicturePath(const std::filesystem::path& programFolder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/settingskeys.h"
 #include "model/settingsstore.h"
 
 #include <filesystem>
@@ -7,8 +8,6 @@
 
 namespace penmoor {
 
-// "0" (or absent): show the splash window at start; "1": the user ticked it away.
-inline constexpr std::string_view kShowAgainKey = "ShowAgain";
 inline constexpr std::string_view kSplashFolder = "Splash";
 
 // Whether the splash window is to be shown: the stored "ShowAgain" is the number 0. A text
