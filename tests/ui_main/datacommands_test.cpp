@@ -1,6 +1,7 @@
 #include "automation/contract/error.h"
 #include "model/memorysettingsstore.h"
 #include "model/options.h"
+#include "shell/errorreport.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/ui_main/recordingwindow.h"
@@ -73,6 +74,26 @@ TEST_F(DataCommandsTest, SampleDataIsOneYearByMonthForTheSampleCompany)
     EXPECT_EQ(window.text(TextBox::Text2), "1999");
     EXPECT_EQ(window.text(TextBox::Text4), "1999");
     EXPECT_EQ(options.count(), 43);
+}
+
+TEST_F(DataCommandsTest, BoxesThatCannotBeChangedAreReportedAndTheCommandsGoOn)
+{
+    const std::string failure = "The box cannot be changed.";
+    window.textFailure = failure;
+    for (int line = 100; line <= 110; line += 2) {
+        dialogs.expectErrorReport(failure, errorlocation::Form1PushButton5Click, line);
+    }
+    dialogs.expect(kRestoreQuestion, DialogAnswer::No);
+    ClearResetData(window, editor, dialogs);
+    EXPECT_EQ(window.text(TextBox::Text1), "1999");
+    EXPECT_EQ(options.count(), 43);
+
+    for (int line = 100; line <= 104; line += 2) {
+        dialogs.expectErrorReport(failure, errorlocation::Form1PushButton6Click, line);
+    }
+    LoadSampleData(window, dialogs);
+    EXPECT_EQ(window.text(TextBox::Text6), "1999");
+    EXPECT_TRUE(window.isOptionOn(OptionButton::Option3)) << "the statement after the failures still runs";
 }
 
 class NoSpreadsheets : public xl::ApplicationFactory {

@@ -1,3 +1,5 @@
+#include "model/defaultlist.h"
+#include "model/memorysettingsstore.h"
 #include "tests/ui_main/form1fixture.h"
 
 #include <QGroupBox>
@@ -254,7 +256,13 @@ TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
     // The containment of the controls.
     EXPECT_EQ(control("Text1")->parentWidget(), control("Frame6"));
     EXPECT_EQ(control("List1")->parentWidget(), control("Frame4"));
-    EXPECT_EQ(editButton(2)->parentWidget(), control("Frame4"));
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(editButton(index)->parentWidget(), control("Frame4")) << index;
+    }
+    EXPECT_EQ(control("PushButton3")->parentWidget(), control("Frame4"));
+    for (const char* onWindow : { "Frame6", "Frame4", "Frame1", "PushButton5", "PushButton6", "PushButton22" }) {
+        EXPECT_EQ(control(onWindow)->parentWidget(), window.get()) << onWindow;
+    }
     for (const char* inFrame1 :
         { "Option3", "Text6", "Label2", "Text7", "Option1", "Text2", "Text3", "Option2", "Text4" }) {
         EXPECT_EQ(control(inFrame1)->parentWidget(), control("Frame1")) << inFrame1;
@@ -262,6 +270,47 @@ TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
     // A screen of 1280 x 1024 pixels at 150 % offers 853 x 682 of the window's units.
     EXPECT_LE(window->frameGeometry().width(), 853);
     EXPECT_LE(window->frameGeometry().height(), 682);
+}
+
+TEST_F(Form1Test, EditingTheLongestListCompletesAndShowsTheRightEntries)
+{
+    // One short of the most the list holds, so that an insertion fills it.
+    MemorySettingsStore settings;
+    for (int position = 1; position < kMaximumItemCount; ++position) {
+        settings.write("Field" + std::to_string(position),
+            position <= static_cast<int>(kDefaultItemNames.size())
+                ? std::string(kDefaultItemNames[static_cast<std::size_t>(position - 1)])
+                : "Line " + std::to_string(position));
+    }
+    settings.write("System Value - Rows", std::to_string(kMaximumItemCount - 1));
+    settings.write("System Value - Saved", "True");
+    window = std::make_unique<Form1>(setup(settings));
+    window->load();
+    showActive();
+    auto* list = control<QListView>("List1");
+    const auto shown = [list](int row) { return list->model()->index(row, 0).data().toString().toStdString(); };
+    window->setSelectedListIndex(window->options().FindItemRow("Rent") - 1);
+
+    dialogs.expect(InputRequest { "Enter new row: ", "Input New Row", "" }, "Grants");
+    click(editButton(ItemEditor::InsertNewBelowSelected));
+    ASSERT_EQ(window->listEntryCount(), kMaximumItemCount);
+    EXPECT_EQ(shown(20), "Grants");
+    EXPECT_EQ(shown(21), "Telephone");
+    EXPECT_EQ(shown(kMaximumItemCount - 1), "Line 32767");
+    EXPECT_EQ(window->selectedListIndex(), 20);
+
+    dialogs.expect(InputRequest { "Rename selected row to: ", "Rename Selected Row", "" }, "Grants received");
+    click(editButton(ItemEditor::RenameSelected));
+    EXPECT_EQ(shown(20), "Grants received");
+    EXPECT_EQ(window->selectedListIndex(), 20);
+
+    dialogs.expect(
+        MessageRequest::question("Do you really want delete this row ?\r\n(Grants received)"), DialogAnswer::Yes);
+    click(editButton(ItemEditor::DeleteSelected));
+    ASSERT_EQ(window->listEntryCount(), kMaximumItemCount - 1);
+    EXPECT_EQ(shown(20), "Telephone");
+    EXPECT_EQ(shown(kMaximumItemCount - 2), "Line 32767");
+    EXPECT_EQ(selectedEntry(), "Telephone");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "tests/ui_main/form1fixture.h"
 
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 #include <QBuffer>
 #include <QImage>
@@ -198,24 +200,41 @@ TEST_F(Form1Test, ButtonsShowTheHandPointerAndTheHourglassCoversEverything)
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
 }
 
+// A store whose save fails as told.
 class UnsavableSettings : public MemorySettingsStore {
 public:
-    void sync() override { throw SettingsError("The settings could not be saved to /nowhere."); }
+    explicit UnsavableSettings(std::function<void()> failure)
+        : m_failure(std::move(failure))
+    {
+    }
+    void sync() override { m_failure(); }
+
+private:
+    std::function<void()> m_failure;
 };
 
 TEST_F(Form1Test, SettingsThatCannotBeSavedAreToldAndTheWindowClosesAnyway)
 {
-    UnsavableSettings settings;
-    window = std::make_unique<Form1>(setup(settings));
-    window->load();
-    QSignalSpy unloaded(window.get(), &Form1::unloaded);
-    window->show();
-    dialogs.expect({ "The settings could not be saved to /nowhere.", MessageButtons::Ok, MessageIcon::Exclamation,
-        "Penmoor", DialogAnswer::Ok });
-    EXPECT_TRUE(window->close());
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(unloaded.count(), 1);
-    EXPECT_EQ(settings.read("System Value - Saved", ""), "True") << "what could be written was";
+    // A store that cannot keep the settings, and a failure of any other kind.
+    const std::vector<std::pair<std::function<void()>, std::string>> failures = {
+        { [] { throw SettingsError("The settings could not be saved to /nowhere."); },
+            "The settings could not be saved to /nowhere." },
+        { [] { throw std::length_error("The settings are too long."); }, "The settings are too long." },
+    };
+    for (const auto& [failure, told] : failures) {
+        SCOPED_TRACE(told);
+        UnsavableSettings settings(failure);
+        window = std::make_unique<Form1>(setup(settings));
+        window->load();
+        QSignalSpy unloaded(window.get(), &Form1::unloaded);
+        window->show();
+        dialogs.expect({ told, MessageButtons::Ok, MessageIcon::Exclamation, "Penmoor", DialogAnswer::Ok });
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(unloaded.count(), 1);
+        EXPECT_EQ(settings.read("System Value - Saved", ""), "True") << "what could be written was";
+        window.reset();
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tests/ui_main/recordingwindow.h"
 #include "ui/main/itemeditor.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace penmoor {
@@ -258,6 +260,37 @@ TEST_F(EditorTest, RestoreAnsweredNoKeepsTheListAndYesBringsBackTheDefaults)
     expectOneLockedChange();
 }
 
+// Dialogs that fail to ask any question.
+class BrokenQuestions : public testing::ScriptedDialogs {
+public:
+    DialogAnswer showMessage(const MessageRequest& request) override
+    {
+        if (request.icon == MessageIcon::Question) {
+            throw std::runtime_error("The question cannot be shown.");
+        }
+        return ScriptedDialogs::showMessage(request);
+    }
+};
+
+TEST_F(EditorTest, ARestoreThatFailsIsReportedAndNotConfirmed)
+{
+    options.DeleteItem(20);
+    window.events.clear();
+
+    BrokenQuestions brokenDialogs;
+    ItemEditor brokenEditor { options, window, window, brokenDialogs };
+    brokenDialogs.expectErrorReport("The question cannot be shown.", errorlocation::Form1PushButton3Click, 100);
+    brokenEditor.PushButton3_Click();
+    expectUntouched(43);
+
+    window.relistFailure = "The list cannot be shown.";
+    dialogs.expect(kRestoreQuestion, DialogAnswer::Yes)
+        .expectErrorReport("The list cannot be shown.", errorlocation::Form1PushButton3Click, 104);
+    editor.PushButton3_Click();
+    EXPECT_EQ(window.entries().size(), 43U);
+    EXPECT_EQ(window.events, (std::vector<std::string> { "lock", "unlock" }));
+}
+
 TEST_F(EditorTest, AFailingChangeIsReportedAndTheDrawingIsReleased)
 {
     // The longest list the window can show.
@@ -276,7 +309,7 @@ TEST_F(EditorTest, AFailingChangeIsReportedAndTheDrawingIsReleased)
     dialogs.expect(kInsertPrompt, "One line too many")
         .expectErrorReport("The item list is full: it cannot hold more than 32768 items. Delete an item before "
                            "inserting a new one.",
-            errorlocation::Form1PushButton2Click, 114);
+            errorlocation::Form1PushButton2Click, 118);
     editor.PushButton2_Click(ItemEditor::InsertNewBelowSelected);
     EXPECT_EQ(options.count(), kMaximumItemCount);
     EXPECT_EQ(window.events, (std::vector<std::string> { "lock", "unlock" }));

@@ -3,6 +3,7 @@
 #include "automation/mainwindow.h"
 #include "model/memorywindowview.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@ namespace penmoor::testing {
 
 // The main window in memory for the editor's tests: the boxes and the list of a
 // MemoryWindowView, and a drawing lock that notes whether each update of the list came while
-// it was held.
+// it was held. It can also fail as a broken window would.
 class RecordingWindow final : public MainWindowView, public MainWindow {
 public:
     void replaceListEntries(std::vector<std::string> names) override
     {
+        if (!relistFailure.empty()) {
+            throw std::runtime_error(relistFailure);
+        }
         events.push_back(m_locked ? "relist while locked" : "relist while drawing");
         m_view.replaceListEntries(std::move(names));
     }
@@ -26,7 +30,13 @@ public:
     }
     int selectedListIndex() const override { return m_view.selectedListIndex(); }
     std::string text(TextBox box) const override { return m_view.text(box); }
-    void setText(TextBox box, std::string_view text) override { m_view.setText(box, text); }
+    void setText(TextBox box, std::string_view text) override
+    {
+        if (!textFailure.empty()) {
+            throw std::runtime_error(textFailure);
+        }
+        m_view.setText(box, text);
+    }
     bool isOptionOn(OptionButton button) const override { return m_view.isOptionOn(button); }
     void setOptionOn(OptionButton button, bool on) override { m_view.setOptionOn(button, on); }
 
@@ -49,6 +59,10 @@ public:
     const std::vector<std::string>& entries() const { return m_view.listEntries(); }
 
     std::vector<std::string> events;
+    // When not empty, every update of the list, or every change of a box's text, fails with
+    // this description.
+    std::string relistFailure;
+    std::string textFailure;
 
 private:
     MemoryWindowView m_view;

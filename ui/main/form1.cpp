@@ -12,6 +12,8 @@
 #include "ui/main/selectalllineedit.h"
 #include "ui/main/spreadsheetcheck.h"
 
+#include <exception>
+
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -260,7 +262,7 @@ void Form1::writeSettings()
 {
     try {
         m_options.SaveOptions();
-    } catch (const SettingsError& error) {
+    } catch (const std::exception& error) {
         m_dialogs.showMessage({ error.what(), MessageButtons::Ok, MessageIcon::Exclamation,
             std::string(kApplicationTitle), DialogAnswer::Ok });
     }

@@ -72,8 +72,8 @@ public:
 
     Options& options() { return m_options; }
 
-    // The close sequence: the item list and the options go to the settings store. A store
-    // that cannot keep them is told to the user; nothing holds the window open.
+    // The close sequence: the item list and the options go to the settings store. A failure,
+    // such as a store that cannot keep them, is told to the user; nothing holds the window open.
     void writeSettings();
 
     bool ValidateYear(TextBox box);

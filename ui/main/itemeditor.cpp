@@ -79,78 +79,89 @@ void ItemEditor::insertNewBelowSelected(ReportingProcedure& procedure)
         procedure.step(102, [&] { m_dialogs.showMessage(MessageRequest::plain("Length of new row is too small.")); });
         return;
     }
-    const int existing = m_options.FindItemRow(answer);
-    if (existing != 0) {
-        showExisting(procedure, 104, existing);
+    if (stopsAtExisting(procedure, 104, answer)) {
         return;
     }
-    const int selectedPosition = m_list.selectedListIndex() + 1;
-    lockedStep(procedure, 112, [&] { m_options.InsertItem(answer, selectedPosition); });
+    int selectedPosition = 0;
+    if (!procedure.step(114, [&] { selectedPosition = m_list.selectedListIndex() + 1; })) {
+        return;
+    }
+    lockedStep(procedure, 116, [&] { m_options.InsertItem(answer, selectedPosition); });
 }
 
 void ItemEditor::renameSelected(ReportingProcedure& procedure)
 {
     std::string answer;
-    procedure.step(120, [&] { answer = m_dialogs.askText(kRenamePrompt); });
+    procedure.step(130, [&] { answer = m_dialogs.askText(kRenamePrompt); });
     if (isBlankAnswer(answer)) {
         return;
     }
-    const int selectedPosition = m_list.selectedListIndex() + 1;
+    int selectedPosition = 0;
     bool systemItem = true;
-    if (!procedure.step(122, [&] { systemItem = IsSystemItem(m_options.item(selectedPosition).name); })) {
+    if (!procedure.step(132, [&] { selectedPosition = m_list.selectedListIndex() + 1; })
+        || !procedure.step(134, [&] { systemItem = IsSystemItem(m_options.item(selectedPosition).name); })) {
         return;
     }
     if (systemItem) {
-        procedure.step(124, [&] {
+        procedure.step(136, [&] {
             m_dialogs.showMessage(
                 MessageRequest::information("You can't rename this row.\r\nIt is reserved for system use."));
         });
         return;
     }
     if (isTooShortName(answer)) {
-        procedure.step(126, [&] {
+        procedure.step(138, [&] {
             m_dialogs.showMessage(
                 MessageRequest::information("Length of new row too small.\r\nPlease, enter more then few simbols."));
         });
         return;
     }
-    const int existing = m_options.FindItemRow(answer);
-    if (existing != 0) {
-        showExisting(procedure, 128, existing);
+    if (stopsAtExisting(procedure, 140, answer)) {
         return;
     }
-    lockedStep(procedure, 136, [&] { m_options.RenameItem(answer, selectedPosition); });
+    lockedStep(procedure, 150, [&] { m_options.RenameItem(answer, selectedPosition); });
 }
 
 void ItemEditor::deleteSelected(ReportingProcedure& procedure)
 {
-    const int selectedPosition = m_list.selectedListIndex() + 1;
+    int selectedPosition = 0;
     std::string name;
-    if (!procedure.step(150, [&] { name = m_options.item(selectedPosition).name; })) {
+    bool systemItem = true;
+    if (!procedure.step(160, [&] { selectedPosition = m_list.selectedListIndex() + 1; })
+        || !procedure.step(162, [&] { name = m_options.item(selectedPosition).name; })
+        || !procedure.step(164, [&] { systemItem = IsSystemItem(name); })) {
         return;
     }
-    if (IsSystemItem(name)) {
-        procedure.step(152, [&] {
+    if (systemItem) {
+        procedure.step(166, [&] {
             m_dialogs.showMessage(
                 MessageRequest::information("You can't delete this row.\r\nIt is reserved for system use."));
         });
         return;
     }
     DialogAnswer answer = DialogAnswer::No;
-    procedure.step(154, [&] {
+    procedure.step(168, [&] {
         answer
             = m_dialogs.showMessage(MessageRequest::question("Do you really want delete this row ?\r\n(" + name + ")"));
     });
     if (answer != DialogAnswer::Yes) {
         return;
     }
-    lockedStep(procedure, 156, [&] { m_options.DeleteItem(selectedPosition); });
+    lockedStep(procedure, 170, [&] { m_options.DeleteItem(selectedPosition); });
 }
 
-void ItemEditor::showExisting(ReportingProcedure& procedure, int line, int position)
+bool ItemEditor::stopsAtExisting(ReportingProcedure& procedure, int line, const std::string& answer)
 {
-    procedure.step(line, [&] { m_dialogs.showMessage(MessageRequest::information(kExistsAlready)); });
-    lockedStep(procedure, line + 2, [&] { m_list.setSelectedListIndex(position - 1); });
+    int existing = 0;
+    if (!procedure.step(line, [&] { existing = m_options.FindItemRow(answer); })) {
+        return true;
+    }
+    if (existing == 0) {
+        return false;
+    }
+    procedure.step(line + 2, [&] { m_dialogs.showMessage(MessageRequest::information(kExistsAlready)); });
+    lockedStep(procedure, line + 4, [&] { m_list.setSelectedListIndex(existing - 1); });
+    return true;
 }
 
 void ItemEditor::PushButton3_Click()

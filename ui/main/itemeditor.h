@@ -6,6 +6,7 @@
 #include "shell/dialogs.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace penmoor {
@@ -45,8 +46,10 @@ private:
     void insertNewBelowSelected(ReportingProcedure& procedure);
     void renameSelected(ReportingProcedure& procedure);
     void deleteSelected(ReportingProcedure& procedure);
-    // "Such row exist already.", then the existing item becomes the selected entry.
-    void showExisting(ReportingProcedure& procedure, int line, int position);
+    // Looks the answer up in statement line. When an item matches: "Such row exist already.",
+    // then that item becomes the selected entry (statements line + 2 to line + 8). True when
+    // the command stops here: an item matched, or the lookup failed and was reported.
+    bool stopsAtExisting(ReportingProcedure& procedure, int line, const std::string& answer);
     // Three statements from line on: lock the drawing, change, release the lock. The release
     // runs even when the change failed and was reported. True when the change completed.
     template <typename Change> bool lockedStep(ReportingProcedure& procedure, int line, Change&& change);
