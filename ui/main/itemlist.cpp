@@ -17,8 +17,6 @@ public:
         endResetModel();
     }
 
-    const std::vector<std::string>& names() const { return m_names; }
-
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(m_names.size());
@@ -60,14 +58,6 @@ void ItemList::replaceEntries(std::vector<std::string> names)
 int ItemList::entryCount() const
 {
     return m_model->rowCount();
-}
-
-const std::string& ItemList::entry(int index) const
-{
-    if (index < 0 || index >= entryCount()) {
-        throw std::out_of_range("List1 has no entry " + std::to_string(index));
-    }
-    return m_model->names()[static_cast<std::size_t>(index)];
 }
 
 void ItemList::setSelectedIndex(int index)

@@ -21,7 +21,6 @@ public:
     // Replaces every entry in one update; no entry is selected afterwards.
     void replaceEntries(std::vector<std::string> names);
     int entryCount() const;
-    const std::string& entry(int index) const;
 
     // Selects the entry (and scrolls to it), deselecting the one before; -1 deselects all.
     // Throws std::out_of_range for an index outside -1 .. entryCount() - 1.
