@@ -3,6 +3,7 @@
 # committed beside this script; run it again only to change the design.
 #   Splash/penmoor-splash.png   480 x 300, shown at start-up
 #   icons/penmoor-<size>.png    16 to 256 pixels square
+#   icons/penmoor.ico           16, 32, 48 and 256 pixels in one file, for the Windows program
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -52,3 +53,4 @@ convert -size 256x256 xc:none \
 for size in 16 32 48 64 128; do
     convert icons/penmoor-256.png -filter Lanczos -resize ${size}x${size} -strip icons/penmoor-$size.png
 done
+convert icons/penmoor-{16,32,48,256}.png -depth 8 icons/penmoor.ico
