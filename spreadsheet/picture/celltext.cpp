@@ -13,7 +13,7 @@ std::size_t characterLength(std::string_view text, std::size_t at)
     return std::min(length, text.size() - at);
 }
 
-int repeatCount(std::string_view unit, int room, const FontSpec& font, const TextMetrics& metrics)
+int repeatCount(std::string_view unit, int room, const CellFont& font, const TextMetrics& metrics)
 {
     const int unitWidth = unit.empty() ? 0 : metrics.width(font, unit);
     return unitWidth > 0 && room > 0 ? room / unitWidth : 0;
@@ -29,7 +29,7 @@ std::string repeated(std::string_view unit, int count)
 }
 
 // Appends one paragraph (no line feeds), broken between words, and inside over-long words.
-void wrapParagraph(std::string_view paragraph, const FontSpec& font, int boxWidth, const TextMetrics& metrics,
+void wrapParagraph(std::string_view paragraph, const CellFont& font, int boxWidth, const TextMetrics& metrics,
     std::vector<std::string>& lines)
 {
     std::string line;
@@ -75,7 +75,7 @@ void wrapParagraph(std::string_view paragraph, const FontSpec& font, int boxWidt
 
 } // namespace
 
-std::string expandFill(const ShownForm& form, const FontSpec& font, int boxWidth, const TextMetrics& metrics)
+std::string expandFill(const ShownForm& form, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
     if (form.fillOffset == std::string::npos) {
         return form.text;
@@ -86,7 +86,7 @@ std::string expandFill(const ShownForm& form, const FontSpec& font, int boxWidth
     return text;
 }
 
-std::string fitNumber(const ShownValue& shown, const FontSpec& font, int boxWidth, const TextMetrics& metrics)
+std::string fitNumber(const ShownValue& shown, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
     for (const ShownForm& form : shown.forms) {
         if (metrics.width(font, form.text) <= boxWidth) {
@@ -96,7 +96,7 @@ std::string fitNumber(const ShownValue& shown, const FontSpec& font, int boxWidt
     return repeated("#", repeatCount("#", boxWidth, font, metrics));
 }
 
-std::vector<std::string> wrapText(std::string_view text, const FontSpec& font, int boxWidth, const TextMetrics& metrics)
+std::vector<std::string> wrapText(std::string_view text, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;

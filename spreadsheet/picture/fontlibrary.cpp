@@ -70,14 +70,14 @@ QString familyFor(const std::string& name)
 
 } // namespace
 
-QFont pictureFont(const FontSpec& spec)
+QFont pictureFont(const CellFont& cellFont)
 {
-    QFont font(familyFor(spec.name));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.sizePoints * 96.0 / 72.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeout);
+    QFont font(familyFor(cellFont.name));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(cellFont.sizePoints * 96.0 / 72.0))));
+    font.setBold(cellFont.bold);
+    font.setItalic(cellFont.italic);
+    font.setUnderline(cellFont.underline);
+    font.setStrikeOut(cellFont.strikeout);
     // Whole-pixel glyph positions without kerning, as the spreadsheet application sets text.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);

@@ -34,7 +34,7 @@ struct LineSegment {
 // One line of text at its pen position, drawn only inside its clip rectangle.
 struct TextLine {
     std::string text;
-    FontSpec font;
+    CellFont font;
     std::uint32_t rgb = 0;
     int x = 0;
     int baseline = 0;

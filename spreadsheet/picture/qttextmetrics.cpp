@@ -11,48 +11,48 @@ namespace penmoor::picture {
 namespace {
 
 // One key per distinct font: name, size and the four style switches.
-std::string keyOf(const FontSpec& spec)
+std::string keyOf(const CellFont& font)
 {
-    std::string key = spec.name;
+    std::string key = font.name;
     key += '\n';
     char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, spec.sizePoints);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, font.sizePoints);
     key.append(buffer, ec == std::errc() ? end : buffer);
-    key += spec.bold ? 'b' : '-';
-    key += spec.italic ? 'i' : '-';
-    key += spec.underline ? 'u' : '-';
-    key += spec.strikeout ? 's' : '-';
+    key += font.bold ? 'b' : '-';
+    key += font.italic ? 'i' : '-';
+    key += font.underline ? 'u' : '-';
+    key += font.strikeout ? 's' : '-';
     return key;
 }
 
 } // namespace
 
-const QtTextMetrics::Entry& QtTextMetrics::entry(const FontSpec& spec) const
+const QtTextMetrics::Entry& QtTextMetrics::entry(const CellFont& font) const
 {
-    std::unique_ptr<Entry>& slot = m_entries[keyOf(spec)];
+    std::unique_ptr<Entry>& slot = m_entries[keyOf(font)];
     if (!slot) {
-        QFont font = pictureFont(spec);
-        slot = std::make_unique<Entry>(Entry { font, QFontMetrics(font) });
+        const QFont drawn = pictureFont(font);
+        slot = std::make_unique<Entry>(Entry { drawn, QFontMetrics(drawn) });
     }
     return *slot;
 }
 
-const QFont& QtTextMetrics::font(const FontSpec& spec) const
+const QFont& QtTextMetrics::font(const CellFont& font) const
 {
-    return entry(spec).font;
+    return entry(font).font;
 }
 
-int QtTextMetrics::width(const FontSpec& font, std::string_view text) const
+int QtTextMetrics::width(const CellFont& font, std::string_view text) const
 {
     return entry(font).metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-int QtTextMetrics::ascent(const FontSpec& font) const
+int QtTextMetrics::ascent(const CellFont& font) const
 {
     return entry(font).metrics.ascent();
 }
 
-int QtTextMetrics::descent(const FontSpec& font) const
+int QtTextMetrics::descent(const CellFont& font) const
 {
     return entry(font).metrics.descent();
 }

@@ -20,7 +20,7 @@ enum class HorizontalAlignment { General, Left, Center, Right };
 enum class VerticalAlignment { Top, Center, Bottom };
 enum class BorderWeight { None, Hairline, Thin, Medium, Thick };
 
-struct FontSpec {
+struct CellFont {
     std::string name = "Arial";
     double sizePoints = 10.0;
     bool bold = false;
@@ -28,7 +28,7 @@ struct FontSpec {
     bool underline = false;
     bool strikeout = false;
 
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const CellFont&, const CellFont&) = default;
 };
 
 struct Edge {
@@ -40,7 +40,7 @@ struct Edge {
 };
 
 struct CellFormat {
-    FontSpec font;
+    CellFont font;
     int fontColorIndex = kAutomaticColor;
     std::string numberFormat = "General";
     int fillColorIndex = kNoFill; // 1 to 56, or kNoFill

@@ -12,9 +12,9 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
 
-    virtual int width(const FontSpec& font, std::string_view text) const = 0;
-    virtual int ascent(const FontSpec& font) const = 0;
-    virtual int descent(const FontSpec& font) const = 0;
+    virtual int width(const CellFont& font, std::string_view text) const = 0;
+    virtual int ascent(const CellFont& font) const = 0;
+    virtual int descent(const CellFont& font) const = 0;
 };
 
 } // namespace penmoor::picture

@@ -38,14 +38,14 @@ protected:
 TEST_F(PaintTest, ArialIsDrawnWithTheBuiltInLiberationSans)
 {
     const QtTextMetrics metrics;
-    const FontSpec arial;
+    const CellFont arial;
     EXPECT_EQ(metrics.font(arial).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(metrics.font(arial).pixelSize(), 13);
     // The widest digit of Arial 10 is what column widths count in.
     for (const char* digit : { "0", "4", "8" }) {
         EXPECT_EQ(metrics.width(arial, digit), 7) << digit;
     }
-    FontSpec bold;
+    CellFont bold;
     bold.bold = true;
     bold.sizePoints = 19.0;
     EXPECT_EQ(metrics.font(bold).pixelSize(), 25);

@@ -8,7 +8,7 @@ namespace penmoor::picture {
 // numbers that make the expected positions easy to work out by hand.
 class FakeMetrics : public TextMetrics {
 public:
-    int width(const FontSpec&, std::string_view text) const override
+    int width(const CellFont&, std::string_view text) const override
     {
         int total = 0;
         for (char c : text) {
@@ -18,8 +18,8 @@ public:
         }
         return total;
     }
-    int ascent(const FontSpec&) const override { return 10; }
-    int descent(const FontSpec&) const override { return 3; }
+    int ascent(const CellFont&) const override { return 10; }
+    int descent(const CellFont&) const override { return 3; }
 };
 
 } // namespace penmoor::picture
