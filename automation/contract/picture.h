@@ -16,4 +16,9 @@ struct Picture {
     bool isNull() const { return width <= 0 || height <= 0; }
 };
 
+// The largest picture a range gives: a range beyond it is drawn up to the bound from its
+// top-left corner.
+inline constexpr int kMaxPictureSide = 32767;
+inline constexpr long long kMaxPicturePixels = 1LL << 28;
+
 } // namespace xl

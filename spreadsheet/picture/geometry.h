@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/contract/picture.h"
+
 #include <vector>
 
 namespace penmoor::picture {
@@ -11,8 +13,10 @@ namespace penmoor::picture {
 // one-character column. Row heights are points, 72 to the inch.
 inline constexpr int kMaxDigitWidth = 7;
 inline constexpr int kColumnPadding = 5;
-inline constexpr int kMaxPictureSide = 32767;
-inline constexpr long long kMaxPicturePixels = 1LL << 28;
+
+// The bound of every picture, as the contract sets it.
+using xl::kMaxPicturePixels;
+using xl::kMaxPictureSide;
 
 int columnWidthToPixels(double characters);
 int rowHeightToPixels(double points);

@@ -1,8 +1,9 @@
 #include "automation/contract/error.h"
-#include "spreadsheet/picture/bmpfile.h"
+#include "automation/picturefile.h"
 #include "spreadsheet/picture/qttextmetrics.h"
 #include "spreadsheet/picture/sheetpainter.h"
 #include "tests/picture_layout/syntheticregion.h"
+#include "tests/support/temporaryfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -133,11 +134,16 @@ TEST_F(PaintTest, PngAndBitmapFilesReadBackAsPainted)
     const xl::Picture picture = paintSheetRegion(region);
     const QImage painted = toImage(picture);
 
-    for (const auto& [name, bytes] :
-        { std::pair { "PNG", encodePng(picture) }, std::pair { "BMP", encodeBmp(picture) } }) {
-        QImage loaded;
-        ASSERT_TRUE(loaded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), name)) << name;
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    const testing::TemporaryFolder folder;
+    writePictureFile(folder / "picture.bmp", picture);
+    QImage fromPng;
+    ASSERT_TRUE(fromPng.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+    QImage fromBitmap;
+    ASSERT_TRUE(fromBitmap.load(QString::fromStdString((folder / "picture.bmp").string()), "BMP"));
+    for (const auto& [name, loaded] : { std::pair { "PNG", fromPng }, std::pair { "BMP", fromBitmap } }) {
         ASSERT_EQ(loaded.size(), painted.size()) << name;
+        EXPECT_EQ(loaded.dotsPerMeterX(), 3780) << name;
         EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32)) << name;
     }
     EXPECT_THROW(encodePng(xl::Picture {}), xl::Error);
