@@ -2,7 +2,9 @@
 
 #include "automation/contract/error.h"
 
-#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -50,6 +52,37 @@ QRect toQRect(const PixelRect& rect)
     return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
 
+bool holdsItsPixels(const xl::Picture& picture)
+{
+    return picture.pixels.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+}
+
+qsizetype bytesPerLine(const xl::Picture& picture)
+{
+    return static_cast<qsizetype>(picture.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
+}
+
+void setResolution(QImage& image)
+{
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+}
+
+// A picture of the page colour; xl::Error when there is no memory for it.
+xl::Picture blankPage(int width, int height)
+{
+    xl::Picture picture;
+    picture.width = width;
+    picture.height = height;
+    try {
+        picture.pixels.assign(
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u | kPageColor);
+    } catch (const std::bad_alloc&) {
+        throw xl::Error("There is not enough memory for a picture of the sheet.");
+    }
+    return picture;
+}
+
 // Fonts and their metrics need the application object; fail with a clear error instead.
 void requireGuiApplication()
 {
@@ -60,16 +93,15 @@ void requireGuiApplication()
 
 } // namespace
 
-QImage paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics)
+xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics)
 {
     requireGuiApplication();
-    QImage image(std::max(layout.width, 1), std::max(layout.height, 1), QImage::Format_RGB32);
-    if (image.isNull()) {
-        throw xl::Error("There is not enough memory for a picture of the sheet.");
-    }
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
-    image.fill(QColor::fromRgb(kPageColor));
+    xl::Picture picture = blankPage(std::max(layout.width, 1), std::max(layout.height, 1));
+    // The painter draws straight into the picture's pixels, which hold 0xFFRRGGBB as
+    // Format_RGB32 does, so that a picture at its size bound is never held twice.
+    QImage image(reinterpret_cast<uchar*>(picture.pixels.data()), picture.width, picture.height, bytesPerLine(picture),
+        QImage::Format_RGB32);
+    setResolution(image);
 
     QPainter painter(&image);
     for (const FillBox& fill : layout.fills) {
@@ -91,59 +123,45 @@ QImage paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics)
         paintLine(painter, line);
     }
     painter.end();
-    return image;
+    return picture;
 }
 
 xl::Picture paintSheetRegion(const SheetRegion& region)
 {
     requireGuiApplication();
     const QtTextMetrics metrics;
-    return toPicture(paintLayout(layOutPicture(region, metrics), metrics));
+    return paintLayout(layOutPicture(region, metrics), metrics);
 }
 
-xl::Picture toPicture(const QImage& source)
+QImage toImage(xl::Picture picture)
 {
-    const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
-        ? source
-        : source.convertToFormat(QImage::Format_ARGB32);
-    xl::Picture picture;
-    picture.width = image.width();
-    picture.height = image.height();
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width),
-            image.constScanLine(y), static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t));
-    }
-    return picture;
-}
-
-QImage toImage(const xl::Picture& picture)
-{
-    if (picture.isNull()
-        || picture.pixels.size()
-            != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+    if (picture.isNull()) {
         return {};
     }
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-    if (image.isNull()) {
-        throw xl::Error("There is not enough memory for a picture of the sheet.");
+    if (!holdsItsPixels(picture)) {
+        throw xl::Error("The picture of the sheet is damaged: it has " + std::to_string(picture.pixels.size())
+            + " pixels for " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels.");
     }
-    for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(image.scanLine(y),
-            picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width),
-            static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t));
-    }
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
+    // The image takes the pixels over and frees them with its last copy.
+    using Pixels = std::vector<std::uint32_t>;
+    auto pixels = std::make_unique<Pixels>(std::move(picture.pixels));
+    QImage image(
+        reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height, bytesPerLine(picture),
+        QImage::Format_ARGB32, [](void* owned) { delete static_cast<Pixels*>(owned); }, pixels.get());
+    pixels.release();
+    setResolution(image);
     return image;
 }
 
 std::vector<std::uint8_t> encodePng(const xl::Picture& picture)
 {
-    const QImage image = toImage(picture);
-    if (image.isNull()) {
+    if (picture.isNull() || !holdsItsPixels(picture)) {
         throw xl::Error("The sheet picture is empty, so no PNG file can be written.");
     }
+    // The encoder reads the picture's own pixels.
+    QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+        bytesPerLine(picture), QImage::Format_ARGB32);
+    setResolution(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -124,6 +124,18 @@ TEST_F(PaintTest, FontColourAndFormatColour)
     EXPECT_EQ(darkestIn(QRect(1, 21, 74, 19)), 0xFF0000u);
 }
 
+TEST_F(PaintTest, TheImageTakesOverThePicturesPixels)
+{
+    makeSheet(2, 2);
+    xl::Picture picture = paintSheetRegion(region);
+    const std::uint32_t* pixels = picture.pixels.data();
+    const QImage image = toImage(std::move(picture));
+    EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(pixels));
+    EXPECT_EQ(image.pixel(30, 10) & 0xFFFFFF, kPageColor);
+    EXPECT_TRUE(toImage(xl::Picture {}).isNull());
+    EXPECT_THROW(toImage(xl::Picture { 2, 2, { 0 } }), xl::Error);
+}
+
 TEST_F(PaintTest, PngAndBitmapFilesReadBackAsPainted)
 {
     makeSheet(2, 2);

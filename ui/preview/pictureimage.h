@@ -1,15 +1,15 @@
 #pragma once
 
-#include "automation/contract/picture.h"
+#include "spreadsheet/picture/sheetpainter.h"
 
 #include <QImage>
 #include <QSize>
 
 namespace penmoor {
 
-// The sheet picture as a QImage; a null picture gives a null image. Throws
-// std::invalid_argument when its pixels do not fill its size.
-QImage toImage(const xl::Picture& picture);
+// The preview shows the sheet picture as the renderer converts it: the image takes the
+// picture's pixels over.
+using picture::toImage;
 
 // The whole image stretched to size, smoothly; an empty size gives a null image. Throws
 // std::runtime_error when there is no memory for an image that large.
