@@ -3,6 +3,7 @@
 #include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -35,11 +36,17 @@ std::string unhexed(const std::string& hex)
     return text;
 }
 
-// What xlrd reads: the first sheet's name and its cells with their cached values.
+// What xlrd reads: the first sheet's name and its cells with their cached values; its last
+// row and column holding a cell record, blank ones included; its row heights (twips) and column
+// widths (1/256 of a character, padding included).
 struct XlrdView {
     std::string sheetName;
     int sheetCount = 0;
     SheetValues cells;
+    int lastRow = 0;
+    int lastColumn = 0;
+    std::map<int, int> rowTwips;
+    std::map<int, int> columnWidths;
 };
 
 XlrdView readWithXlrd(const fs::path& file)
@@ -63,9 +70,21 @@ XlrdView readWithXlrd(const fs::path& file)
             int column = 0;
             CellValue cell;
             in >> sheet >> row >> column >> cell.type >> cell.value;
+            if (sheet == 0) {
+                view.lastRow = std::max(view.lastRow, row);
+                view.lastColumn = std::max(view.lastColumn, column);
+            }
             if (sheet == 0 && cell.type != "blank") {
                 cell.value = cell.type == "text" ? unhexed(cell.value) : cell.value;
                 view.cells[{ row, column }] = cell;
+            }
+        } else if (kind == "row" || kind == "column") {
+            int sheet = 0;
+            int index = 0;
+            int size = 0;
+            in >> sheet >> index >> size;
+            if (sheet == 0) {
+                (kind == "row" ? view.rowTwips : view.columnWidths)[index] = size;
             }
         }
     }
@@ -225,7 +244,7 @@ TEST_F(PenmoorBuildInterop, ByMonthDefaultsAndByWeekOpenElsewhere)
 TEST_F(PenmoorBuildInterop, WritesThePictureAsPng)
 {
     const fs::path picture = m_folder / "plan.png";
-    build({ "--picture", picture.string() });
+    const fs::path workbook = build({ "--picture", picture.string() });
     const std::vector<std::uint8_t> bytes = reader::readFile(picture);
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(std::vector(bytes.begin(), bytes.begin() + 8),
@@ -233,9 +252,23 @@ TEST_F(PenmoorBuildInterop, WritesThePictureAsPng)
     const auto big = [&](std::size_t at) {
         return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
     };
-    // A sheet of sixteen columns and some fifty rows is wider than tall, and no thumbnail.
-    EXPECT_GT(big(16), 800);
-    EXPECT_GT(big(20), 600);
+    // The picture covers the used range from A1 to its last cell, blank formatted cells
+    // included, one pixel past its closing lines: columns of w characters (the file's width less
+    // the padding, to the hundredth) are trunc(w * 7 + 5) pixels, rows of p points round(p * 4 / 3).
+    const XlrdView saved = readWithXlrd(workbook);
+    long width = 1;
+    for (int column = 0; column <= saved.lastColumn; ++column) {
+        ASSERT_TRUE(saved.columnWidths.count(column)) << "column " << column;
+        const double characters = std::round((saved.columnWidths.at(column) / 256.0 * 7 - 5) / 7 * 100) / 100;
+        width += static_cast<long>(std::trunc(characters * 7 + 5));
+    }
+    long height = 1;
+    for (int row = 0; row <= saved.lastRow; ++row) {
+        ASSERT_TRUE(saved.rowTwips.count(row)) << "row " << row;
+        height += std::lround(saved.rowTwips.at(row) / 20.0 * 4 / 3);
+    }
+    EXPECT_EQ(big(16), width);
+    EXPECT_EQ(big(20), height);
 }
 
 } // namespace

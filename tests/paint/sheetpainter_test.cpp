@@ -55,23 +55,29 @@ TEST_F(PaintTest, ArialIsDrawnWithTheBuiltInLiberationSans)
 
 TEST_F(PaintTest, ImageSizeFillAndBorderPixels)
 {
-    makeSheet(2, 3);
+    makeSheet(3, 3);
     CellFormat shaded;
     shaded.fillColorIndex = 55;
     shaded.right = { BorderWeight::Thin, 16 };
+    shaded.bottom = { BorderWeight::Thin, 10 };
     setFormat(1, 1, shaded);
     const QImage image = paint();
     EXPECT_EQ(image.width(), 3 * 75 + 1);
-    EXPECT_EQ(image.height(), 2 * 20 + 1);
+    EXPECT_EQ(image.height(), 3 * 20 + 1);
     EXPECT_EQ(image.dotsPerMeterX(), 3780);
 
     const QRgb fill = paletteRgb(region.palette[54]);
     EXPECT_EQ(image.pixel(112, 30) & 0xFFFFFF, fill);
-    // The border line sits on the line between columns 1 and 2, one pixel wide.
-    const QRgb line = paletteRgb(region.palette[15]);
-    EXPECT_EQ(image.pixel(150, 30) & 0xFFFFFF, line);
+    // The right border sits on the line between columns 1 and 2, the bottom one on the line
+    // between rows 1 and 2, each one pixel wide.
+    const QRgb right = paletteRgb(region.palette[15]);
+    EXPECT_EQ(image.pixel(150, 30) & 0xFFFFFF, right);
     EXPECT_EQ(image.pixel(149, 30) & 0xFFFFFF, fill);
     EXPECT_EQ(image.pixel(151, 30) & 0xFFFFFF, kPageColor);
+    const QRgb bottom = paletteRgb(region.palette[9]);
+    EXPECT_EQ(image.pixel(112, 40) & 0xFFFFFF, bottom);
+    EXPECT_EQ(image.pixel(112, 39) & 0xFFFFFF, fill);
+    EXPECT_EQ(image.pixel(112, 41) & 0xFFFFFF, kPageColor);
     // Grid lines where nothing is filled, none around the filled cell.
     EXPECT_EQ(image.pixel(75, 10) & 0xFFFFFF, kGridlineColor);
     EXPECT_EQ(image.pixel(75, 30) & 0xFFFFFF, fill);
@@ -93,6 +99,34 @@ TEST_F(PaintTest, TextInkStaysInItsCellOrSpillsIntoEmptyNeighbours)
     EXPECT_GT(inkIn(image, QRect(76, 21, 74, 19)), 20); // spilled
     EXPECT_EQ(inkIn(image, QRect(76, 41, 149, 19)), 0); // clipped at the neighbour
     EXPECT_GT(inkIn(image, QRect(1, 41, 74, 19)), 20);
+}
+
+TEST_F(PaintTest, ANumberTooWideShowsOnlyHashSignsFillingItsBox)
+{
+    // Column A of 5 characters is 40 pixels; its text box of 35 cannot hold 1,234,567.
+    const auto narrowFirstColumn = [&](const CellFormat& format, const xl::Value& value) {
+        makeSheet(1, 2);
+        region.columnWidths[0] = 5.0;
+        setFormat(0, 0, format);
+        setValue(0, 0, value);
+        return paint();
+    };
+    CellFormat thousands;
+    thousands.numberFormat = "#,##0";
+    const QImage image = narrowFirstColumn(thousands, 1234567.0);
+
+    const QtTextMetrics metrics;
+    const CellFont arial;
+    const int box = 40 - 5;
+    const int sign = metrics.width(arial, "#");
+    ASSERT_GT(metrics.width(arial, "1,234,567"), box);
+    // Exactly what a right-aligned text of as many "#" as the box holds shows.
+    CellFormat right;
+    right.horizontal = HorizontalAlignment::Right;
+    EXPECT_EQ(image, narrowFirstColumn(right, std::string(static_cast<std::size_t>(box / sign), '#')));
+    // The signs reach to within one sign of the box's left edge; the empty neighbour stays bare.
+    EXPECT_GT(inkIn(image, QRect(1, 1, 2 + sign, 19)), 0);
+    EXPECT_EQ(inkIn(image, QRect(41, 1, 74, 19)), 0);
 }
 
 TEST_F(PaintTest, FontColourAndFormatColour)
