@@ -1,8 +1,8 @@
 #include "spreadsheet/picture/sheetpainter.h"
 #include "spreadsheet/picture/workbookregion.h"
 #include "spreadsheet/xls/xlswriter.h"
+#include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/readers.h"
-#include "tests/xls/support/tempdir.h"
 
 #include <fstream>
 
@@ -13,7 +13,7 @@
 namespace penmoor::picture {
 namespace {
 
-using xls::test::TempDir;
+using testing::TemporaryFolder;
 
 // A table in the cash-flow sheet's sizes with a black grid on every cell edge, a shaded and
 // wrapped heading row, a label and a number; its last row and column stay empty, so that scan
@@ -124,23 +124,23 @@ TEST(PictureFidelityTest, AgreesWithLibreOfficesRenderingOfTheSavedWorkbook)
     const engine::Sheet& sheet = workbook.sheet(0);
     const QImage ours = toImage(paintSheetRegion(sheetRegion(workbook, sheet, sheet.usedRange())));
 
-    TempDir folder;
-    const auto xlsPath = folder.file("fidelity.xls");
+    const TemporaryFolder folder;
+    const auto xlsPath = folder / "fidelity.xls";
     {
         const std::vector<std::uint8_t> bytes = xls::writeXls(workbook);
         std::ofstream out(xlsPath, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    // LibreOffice's own PNG export draws the page at a scale of its choosing; its PDF keeps the
+    // printed sheet in points, and rasterising that at 96 dots per inch turns a point into 4/3 of
+    // a pixel, as the picture does, so that both show the sheet at the same scale.
     const auto pdf = xls::test::convertWithLibreOffice(xlsPath, "pdf", folder.path());
     ASSERT_FALSE(pdf.empty());
-    // At 96 dots per inch a printed point is a screen point, so the page shows the sheet at the
-    // picture's scale.
     const auto raster = xls::test::runCommand(
-        { "pdftoppm", "-r", "96", "-png", "-singlefile", pdf.string(), folder.file("page").string() });
+        { "pdftoppm", "-r", "96", "-png", "-singlefile", pdf.string(), (folder / "page").string() });
     ASSERT_EQ(raster.exitCode, 0) << raster.errors;
     QImage theirs;
-    ASSERT_TRUE(theirs.load(QString::fromStdString(folder.file("page.png").string())));
-    ours.save(QString::fromStdString(folder.file("ours.png").string()));
+    ASSERT_TRUE(theirs.load(QString::fromStdString((folder / "page.png").string())));
 
     const TableLines mine = tableLines(ours);
     const TableLines reference = tableLines(theirs);
@@ -154,18 +154,27 @@ TEST(PictureFidelityTest, AgreesWithLibreOfficesRenderingOfTheSavedWorkbook)
     EXPECT_EQ(mine.columnLines.back(), ours.width() - 1.0);
     EXPECT_EQ(mine.rowLines.back(), ours.height() - 1.0);
 
-    // Row heights agree to the pixel; LibreOffice draws columns up to about 6 % wider than the
-    // desktop application from the same stored widths.
+    // The table's outer size: the same height, to the pixel; a width some 6 % larger, as
+    // LibreOffice turns the same stored column widths into wider columns than the desktop
+    // application does.
+    const double myHeight = mine.rowLines.back() - mine.rowLines.front();
+    const double theirHeight = reference.rowLines.back() - reference.rowLines.front();
+    EXPECT_NEAR(theirHeight, myHeight, 1.0);
+    const double myWidth = mine.columnLines.back() - mine.columnLines.front();
+    const double theirWidth = reference.columnLines.back() - reference.columnLines.front();
+    const double scale = theirWidth / myWidth;
+    EXPECT_GE(scale, 1.0) << theirWidth << " pixels against " << myWidth;
+    EXPECT_LE(scale, 1.08) << theirWidth << " pixels against " << myWidth;
+
+    // Row lines agree to the pixel; column lines, with LibreOffice's widths scaled back, to two.
     const auto myRows = gaps(mine.rowLines);
     const auto theirRows = gaps(reference.rowLines);
     for (std::size_t k = 0; k < myRows.size(); ++k) {
         EXPECT_NEAR(theirRows[k], myRows[k], 1.0) << "row " << k + 1;
     }
-    const auto myColumns = gaps(mine.columnLines);
-    const auto theirColumns = gaps(reference.columnLines);
-    for (std::size_t k = 0; k < myColumns.size(); ++k) {
-        EXPECT_GE(theirColumns[k] / myColumns[k], 0.97) << "column " << k + 1;
-        EXPECT_LE(theirColumns[k] / myColumns[k], 1.10) << "column " << k + 1;
+    for (std::size_t k = 1; k < mine.columnLines.size(); ++k) {
+        EXPECT_NEAR((reference.columnLines[k] - reference.columnLines.front()) / scale, mine.columnLines[k], 2.0)
+            << "line after column " << k;
     }
 }
 
