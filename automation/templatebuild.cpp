@@ -73,8 +73,11 @@ void TemplateBuild::writeTemporaryWorkbook(StatementRunner& statements)
         142, [&] { existing(m_buildWorkbook, "build workbook").SaveAs(utf8Text(claimed(m_temporaryWorkbook))); });
     if (!saved && !m_temporaryWorkbook.empty()) {
         // An unfilled claim must not pass for a workbook: saving the results from the preview
-        // would copy the empty file and report success.
+        // would copy the empty file and report success. Once the file is gone its name is free
+        // for anyone, so the build forgets it too: the preview must never copy or delete a file
+        // that another process put under that name.
         DeleteFile(m_temporaryWorkbook);
+        m_temporaryWorkbook.clear();
     }
     statements.run(144, [&] { app().setDisplayAlerts(false); });
     statements.run(146, [&] { existing(m_buildWorkbook, "build workbook").Close(); });

@@ -49,7 +49,8 @@ public:
     // hides.
     void showInPreview(StatementRunner& statements, MainWindow& mainWindow, PreviewWindow& preview);
 
-    // The temporary workbook, once claimed; empty before, or when no name could be claimed.
+    // The temporary workbook, once claimed; empty before, when no name could be claimed, or
+    // when the save did not fill it (the claimed file is deleted then).
     const std::filesystem::path& temporaryWorkbook() const { return m_temporaryWorkbook; }
 
 private:

@@ -140,7 +140,7 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
         { 144, application },
         { 146, missing("build workbook") },
         { 148, application },
-        { 152, created },
+        { 152, missing("temporary workbook") },
         { 156, missing("second spreadsheet application") },
         { 160, missing("reopened workbook") },
         { 162, missing("second spreadsheet application") },
@@ -160,11 +160,12 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
         "Please email screenshot of this message to support@penmoor.example");
     EXPECT_EQ(first.title, "Application Error");
     EXPECT_EQ(first.icon, MessageIcon::Exclamation);
-    // The preview still takes the temporary workbook's name, but the claim that no save filled
-    // is gone, so saving the results reports the missing file instead of copying an empty one.
+    // The claim that no save filled is gone, and so is its name: the preview gets no path, so
+    // neither saving the results nor "< Back" can reach a file that someone else may put
+    // under that name later.
     EXPECT_EQ(windowLog,
-        (std::vector<std::string> {
-            "pointer 11", "pointer 0", "preview path qarnet55555555.xls", "preview show", "hide" }));
+        (std::vector<std::string> { "pointer 11", "pointer 0", "preview path ", "preview show", "hide" }));
+    EXPECT_TRUE(preview.tempWorkbookPath.empty());
     EXPECT_FALSE(fs::exists(temporaryWorkbook()));
     EXPECT_FALSE(fs::exists(pictureFolder()));
     EXPECT_TRUE(driver.sharedApplication().isEmpty());
