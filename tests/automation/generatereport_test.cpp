@@ -21,16 +21,21 @@ std::vector<std::string> folderContents(const fs::path& folder)
     return names;
 }
 
-// The application-level operations of a whole build that succeeds, in order.
-std::vector<std::string> buildSteps(int sheetDeletions)
+// The application-level operations of a whole build, in order. A sheet builder that ran to
+// its end left the cursor on C5, where the build puts it again before selecting the first sheet.
+std::vector<std::string> buildSteps(int sheetDeletions, bool sheetWritten = true)
 {
     std::vector<std::string> steps = { "create", "Visible=False", "ScreenUpdating=False", "DisplayAlerts=False",
         "EnableEvents=False", "EnableCancelKey=0", "Cursor=2", "Workbooks.Add" };
     steps.insert(steps.end(), static_cast<std::size_t>(sheetDeletions), "Sheets(2).Delete");
-    const std::vector<std::string> rest
-        = { "Sheets(1).Name=CashFlow", "Sheets(1).Select", "Cursor=-4143", "ScreenUpdating=True", "DisplayAlerts=True",
-              "EnableEvents=True", "EnableCancelKey=1", "SaveAs qarnet55555555.xls", "DisplayAlerts=False", "Close",
-              "Quit", "create", "Workbooks.Open qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit" };
+    steps.push_back("Sheets(1).Name=CashFlow");
+    if (sheetWritten) {
+        steps.push_back("Range(C5).Select");
+    }
+    const std::vector<std::string> rest = { "Range(C5).Select", "Sheets(1).Select", "Cursor=-4143",
+        "ScreenUpdating=True", "DisplayAlerts=True", "EnableEvents=True", "EnableCancelKey=1",
+        "SaveAs qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit", "create",
+        "Workbooks.Open qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit" };
     steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;
 }
@@ -194,8 +199,9 @@ TEST_F(GenerateReport0Test, AFailureInsideTheSheetBuilderIsReportedAtItsCallAndT
 
     driver.GenerateReport0();
 
-    // Every later step ran: the workbook was saved, reopened and handed over.
-    EXPECT_EQ(factory.log(), buildSteps(2));
+    // Every later step ran, the build's own selection of C5 too: the workbook was saved,
+    // reopened and handed over.
+    EXPECT_EQ(factory.log(), buildSteps(2, false));
     EXPECT_TRUE(fs::exists(temporaryWorkbook()));
     EXPECT_EQ(windowLog,
         (std::vector<std::string> {

@@ -32,6 +32,57 @@ void record(Recorder& recorder, const std::string& entry)
     recorder.log.push_back(entry);
 }
 
+// A range whose Select is recorded; everything else passes through.
+class SelectionRecordingRange final : public xl::Range {
+public:
+    SelectionRecordingRange(std::unique_ptr<xl::Range> inner, RecorderPointer recorder, std::string address)
+        : m_inner(std::move(inner))
+        , m_recorder(std::move(recorder))
+        , m_address(std::move(address))
+    {
+    }
+
+    void Select() override
+    {
+        record(*m_recorder, "Range(" + m_address + ").Select");
+        m_inner->Select();
+    }
+    void Clear() override { m_inner->Clear(); }
+    void Merge() override { m_inner->Merge(); }
+    std::string Address() const override { return m_inner->Address(); }
+    int Row() const override { return m_inner->Row(); }
+    int Column() const override { return m_inner->Column(); }
+    long long count() const override { return m_inner->count(); }
+    std::unique_ptr<xl::Range> Rows() override { return m_inner->Rows(); }
+    std::unique_ptr<xl::Range> Columns() override { return m_inner->Columns(); }
+    std::unique_ptr<xl::Range> Item(long long index) override { return m_inner->Item(index); }
+    int HorizontalAlignment() const override { return m_inner->HorizontalAlignment(); }
+    void setHorizontalAlignment(int alignment) override { m_inner->setHorizontalAlignment(alignment); }
+    int VerticalAlignment() const override { return m_inner->VerticalAlignment(); }
+    void setVerticalAlignment(int alignment) override { m_inner->setVerticalAlignment(alignment); }
+    bool WrapText() const override { return m_inner->WrapText(); }
+    void setWrapText(bool wrap) override { m_inner->setWrapText(wrap); }
+    double RowHeight() const override { return m_inner->RowHeight(); }
+    void setRowHeight(double points) override { m_inner->setRowHeight(points); }
+    double ColumnWidth() const override { return m_inner->ColumnWidth(); }
+    void setColumnWidth(double characters) override { m_inner->setColumnWidth(characters); }
+    std::string NumberFormat() const override { return m_inner->NumberFormat(); }
+    void setNumberFormat(const std::string& format) override { m_inner->setNumberFormat(format); }
+    std::unique_ptr<xl::Font> Font() override { return m_inner->Font(); }
+    std::unique_ptr<xl::Interior> Interior() override { return m_inner->Interior(); }
+    std::unique_ptr<xl::Border> Borders(int edge) override { return m_inner->Borders(edge); }
+    std::string FormulaR1C1() const override { return m_inner->FormulaR1C1(); }
+    void setFormulaR1C1(const std::string& text) override { m_inner->setFormulaR1C1(text); }
+    void setLiteralText(const std::string& text) override { m_inner->setLiteralText(text); }
+    xl::Value Value() const override { return m_inner->Value(); }
+    xl::Picture CopyPicture() override { return m_inner->CopyPicture(); }
+
+private:
+    std::unique_ptr<xl::Range> m_inner;
+    RecorderPointer m_recorder;
+    std::string m_address;
+};
+
 class RecordingWorksheet final : public xl::Worksheet {
 public:
     RecordingWorksheet(std::unique_ptr<xl::Worksheet> inner, RecorderPointer recorder, std::string label)
@@ -216,7 +267,14 @@ public:
         return std::make_unique<RecordingSheets>(m_inner->Sheets(), m_recorder);
     }
 
-    std::unique_ptr<xl::Range> Range(const std::string& address) override { return m_inner->Range(address); }
+    std::unique_ptr<xl::Range> Range(const std::string& address) override
+    {
+        std::unique_ptr<xl::Range> range = m_inner->Range(address);
+        if (m_recorder->recordedSelections.count(address) == 0) {
+            return range;
+        }
+        return std::make_unique<SelectionRecordingRange>(std::move(range), m_recorder, address);
+    }
     std::unique_ptr<xl::Range> Rows(const std::string& address) override { return m_inner->Rows(address); }
     std::unique_ptr<xl::Range> Columns(const std::string& address) override { return m_inner->Columns(address); }
     std::unique_ptr<xl::Range> Cells() override { return m_inner->Cells(); }

@@ -22,12 +22,16 @@ public:
 struct Recorder {
     // Every recorded operation in order: "create", "attachRunning", the switches written
     // ("Visible=False", "EnableCancelKey=0", "Cursor=2"), "Workbooks.Add", "Workbooks.Open
-    // <file name>", "Sheets(2).Delete", "Sheets(1).Name=CashFlow", "Sheets(1).Select",
-    // "SaveAs <file name>", "Close", "Quit".
+    // <file name>", "Sheets(2).Delete", "Sheets(1).Name=CashFlow", "Range(C5).Select",
+    // "Sheets(1).Select", "SaveAs <file name>", "Close", "Quit".
     std::vector<std::string> log;
     // Operations that fail with "<operation> failed on purpose." instead of running, named by
     // the log text before any "=" or blank: "create", "Workbooks.Open", "Sheets(2).Delete".
     std::set<std::string> failing;
+    // Addresses whose Range(address).Select is recorded, as "Range(C5).Select". C5 is where
+    // both the sheet builder and the build leave the cursor; the builder's many other
+    // selections stay out of the log.
+    std::set<std::string> recordedSelections = { "C5" };
     // How many sheets a new workbook comes with.
     int sheetsInNewWorkbook = 3;
     // The default value of the running instance; empty: none is running.
@@ -35,7 +39,8 @@ struct Recorder {
 };
 
 // Built-in applications wrapped so that the application-level operations a build performs
-// (switches, workbooks, sheets, save, close, quit) are recorded; ranges pass straight through.
+// (switches, workbooks, sheets, save, close, quit) are recorded; ranges pass straight through,
+// except for the selections of recordedSelections.
 class RecordingFactory final : public xl::ApplicationFactory {
 public:
     RecordingFactory();
