@@ -29,6 +29,12 @@ std::unique_ptr<xl::Application> OpenWorkbookInNewInstance(
     return instance;
 }
 
+std::unique_ptr<xl::Workbook> ReopenedWorkbook(xl::Application& instance)
+{
+    const std::unique_ptr<xl::Workbooks> workbooks = instance.Workbooks();
+    return workbooks->Item(workbooks->count());
+}
+
 bool IsSpreadsheetRunning(xl::ApplicationFactory& factory)
 {
     try {

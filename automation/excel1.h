@@ -18,6 +18,10 @@ namespace penmoor {
 std::unique_ptr<xl::Application> OpenWorkbookInNewInstance(
     xl::ApplicationFactory& factory, const std::filesystem::path& path);
 
+// The workbook that the instance opened last, Workbooks(Workbooks.count): for an instance of
+// OpenWorkbookInNewInstance, the one it reopened.
+std::unique_ptr<xl::Workbook> ReopenedWorkbook(xl::Application& instance);
+
 // True when an instance is running whose default value is "Microsoft Excel". Every failure
 // (none running, none reachable, no value) gives false. The instance is left running.
 bool IsSpreadsheetRunning(xl::ApplicationFactory& factory);

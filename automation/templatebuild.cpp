@@ -96,10 +96,7 @@ void TemplateBuild::showInPreview(StatementRunner& statements, MainWindow& mainW
     statements.run(
         152, [&] { second = OpenWorkbookInNewInstance(m_setup.spreadsheets, claimed(m_temporaryWorkbook)); });
     statements.run(154, [&] { mainWindow.setMousePointer(MousePointer::Hourglass); });
-    statements.run(156, [&] {
-        const std::unique_ptr<xl::Workbooks> workbooks = secondApp().Workbooks();
-        reopened = workbooks->Item(workbooks->count());
-    });
+    statements.run(156, [&] { reopened = ReopenedWorkbook(secondApp()); });
     statements.run(158, [&] {
         pictureFolder.emplace(m_setup.temporaryFolder, m_setup.random);
         pictureFile = pictureFolder->path() / kPictureFileName;

@@ -86,8 +86,7 @@ void putOptions(MainWindowView& view, const BuildRequest& request)
 xl::Picture pictureOfSavedWorkbook(xl::ApplicationFactory& spreadsheets, const fs::path& workbookFile)
 {
     const std::unique_ptr<xl::Application> second = OpenWorkbookInNewInstance(spreadsheets, workbookFile);
-    const std::unique_ptr<xl::Workbooks> workbooks = second->Workbooks();
-    const std::unique_ptr<xl::Workbook> reopened = workbooks->Item(workbooks->count());
+    const std::unique_ptr<xl::Workbook> reopened = ReopenedWorkbook(*second);
     const std::optional<xl::Picture> picture = SheetPicture(*reopened);
     second->setDisplayAlerts(false);
     reopened->Close();
