@@ -4,6 +4,7 @@
 #include "automation/excel1.h"
 #include "automation/statements.h"
 #include "automation/templatebuild.h"
+#include "automation/temporaryworkbook.h"
 #include "model/memorysettingsstore.h"
 #include "model/memorywindowview.h"
 #include "model/options.h"
@@ -11,10 +12,12 @@
 #include "model/storedvalue.h"
 #include "shell/filereplace.h"
 #include "shell/fileutils.h"
+#include "shell/newentry.h"
 #include "shell/unitrandom.h"
 #include "shell/utf8path.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace penmoor {
 
@@ -22,7 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file of the build's own that is deleted unless it was moved to its final name.
+std::string cannotWrite(const fs::path& target, const std::error_code& error)
+{
+    return "Could not write \"" + utf8Text(target) + "\": " + error.message() + ".";
+}
+
+// A file of the build's own beside its target, deleted unless it was moved there.
 class StagedFile {
 public:
     StagedFile() = default;
@@ -38,13 +46,55 @@ public:
     {
         giveAccessOf(target, m_path);
         if (const std::error_code error = moveFileOver(m_path, target)) {
-            throw std::runtime_error("Could not write \"" + utf8Text(target) + "\": " + error.message() + ".");
+            throw std::runtime_error(cannotWrite(target, error));
         }
         m_path.clear();
     }
 
 private:
     fs::path m_path;
+};
+
+// What stood at a target before a new file was moved there, so that it can be put back: the
+// earlier file stays reachable through a second link of the build's own, which goes when the
+// object dies. Where no second link can be made (file systems without hard links) the new
+// file stays.
+class EarlierFile {
+public:
+    EarlierFile(const fs::path& target, fs::path keptAs)
+    {
+        std::error_code error;
+        m_none = fs::symlink_status(target, error).type() == fs::file_type::not_found;
+        if (m_none) {
+            return;
+        }
+        fs::create_hard_link(target, keptAs, error);
+        if (!error) {
+            m_kept = std::move(keptAs);
+        }
+    }
+    EarlierFile(const EarlierFile&) = delete;
+    EarlierFile& operator=(const EarlierFile&) = delete;
+    ~EarlierFile() { DeleteFile(m_kept); }
+
+    // Puts the earlier file back at target, or removes target when nothing stood there.
+    void restore(const fs::path& target)
+    {
+        if (m_kept.empty()) {
+            if (m_none) {
+                DeleteFile(target);
+            }
+            return;
+        }
+        // Should even this move fail, the earlier file stays under its second name rather than
+        // going with the object.
+        std::ignore = moveFileOver(m_kept, target);
+        m_kept.clear();
+    }
+
+private:
+    fs::path m_kept;
+    bool m_none = false;
 };
 
 // The item list goes in through the settings store, the way the program restores a list
@@ -97,6 +147,20 @@ xl::Picture pictureOfSavedWorkbook(xl::ApplicationFactory& spreadsheets, const f
     return *picture;
 }
 
+// Writes the picture as PNG into a new file of the build's own beside its target.
+void stagePicture(StagedFile& staged, const fs::path& target, const std::vector<std::uint8_t>& png,
+    const UnitRandom& random)
+{
+    staged.adopt(createUnderFreshName(
+        folderOf(target),
+        [&] { return fs::path(temporaryWorkbookName(random)).replace_extension(".png").string(); }, createNewFile,
+        "the picture"));
+    // Complete or not at all: the file is filled through a copy that replaces it when written.
+    if (const std::error_code error = replaceFileContents(staged.path(), png)) {
+        throw std::runtime_error(cannotWrite(target, error));
+    }
+}
+
 } // namespace
 
 void runHeadlessBuild(
@@ -124,20 +188,24 @@ void runHeadlessBuild(
     }
     workbook.adopt(build.temporaryWorkbook());
 
-    if (request.picture) {
-        const std::vector<std::uint8_t> png = encodePng(pictureOfSavedWorkbook(spreadsheets, workbook.path()));
-        if (const std::error_code error = replaceFileContents(*request.picture, png)) {
-            throw std::runtime_error(
-                "Could not write \"" + utf8Text(*request.picture) + "\": " + error.message() + ".");
-        }
-    }
-    try {
+    if (!request.picture) {
         workbook.place(request.output);
+        return;
+    }
+    StagedFile picture;
+    stagePicture(
+        picture, *request.picture, encodePng(pictureOfSavedWorkbook(spreadsheets, workbook.path())), setup.random);
+    // Both files are complete; now they take their names. The workbook goes first: a workbook
+    // open in a spreadsheet program is what most often refuses, and then nothing has changed
+    // yet. Should the picture refuse after it, the earlier workbook is put back.
+    fs::path keptAs = workbook.path();
+    keptAs += ".earlier";
+    EarlierFile earlierWorkbook(request.output, keptAs);
+    workbook.place(request.output);
+    try {
+        picture.place(*request.picture);
     } catch (...) {
-        // A picture without its workbook is no result.
-        if (request.picture) {
-            DeleteFile(*request.picture);
-        }
+        earlierWorkbook.restore(request.output);
         throw;
     }
 }

@@ -66,12 +66,12 @@ TEST(PenmoorBuildCli, AFailingBuildExitsWithStatusOneAndLeavesNoPartialOutput)
 {
     TemporaryFolder folder;
     writeFile(folder / "plan.xls", "an older plan");
-    // Nothing can be created in /proc, so the picture fails after the workbook was saved.
+    // Nothing can be created in /proc, so the picture has no place beside its name, after the
+    // workbook was saved.
     const auto result
         = runPenmoorBuild({ "--picture", "/proc/penmoor-build-test.png", "-o", (folder / "plan.xls").string() });
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(
-        result.errors.rfind("penmoor-build: the build failed: Could not write \"/proc/penmoor-build-test.png\": ", 0),
+    EXPECT_EQ(result.errors.rfind("penmoor-build: the build failed: Could not create the picture in \"/proc\": ", 0),
         0u)
         << result.errors;
     EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
