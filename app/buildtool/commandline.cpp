@@ -69,6 +69,21 @@ void applyOption(BuildRequest& request, std::string_view name, const std::vector
     }
 }
 
+// True when --help stands where an option is expected, not as the value of one (a company
+// may be called "--help").
+bool helpAsked(const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--help") {
+            return true;
+        }
+        if (const Option* option = findOption(arguments[i])) {
+            i += static_cast<std::size_t>(option->valueCount);
+        }
+    }
+    return false;
+}
+
 // The system rows as the help lists them, in their default order, a few to a line.
 std::string systemRowList()
 {
@@ -92,7 +107,7 @@ std::string systemRowList()
 CommandLine parseCommandLine(const std::vector<std::string>& arguments, int currentYear)
 {
     CommandLine result;
-    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+    if (helpAsked(arguments)) {
         result.helpWanted = true;
         return result;
     }
@@ -135,8 +150,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, int curr
     return result;
 }
 
-std::string usageText()
+std::string usageText(bool makesPictures)
 {
+    const std::string pictureOption = makesPictures
+        ? "  --picture FILE.png     Also write a PNG picture of the sheet, as the preview shows it.\n"
+        : "  --picture FILE.png     Not available: this build of penmoor-build was made without Qt and\n"
+          "                         writes no pictures.\n";
     return R"(Usage: penmoor-build [--company TEXT]
                      [--by-year FIRST LAST | --by-month FIRST LAST | --by-week N]
                      [--items FILE] [--picture FILE.png] -o OUT.xls
@@ -154,8 +173,8 @@ Options:
                          exactly as it stands (blanks included). Lines may end in LF or CR LF;
                          a final line break adds no item. Default: the 44 items of the
                          default list.
-  --picture FILE.png     Also write a PNG picture of the sheet, as the preview shows it.
-  -o OUT.xls             Where the workbook goes. Required. An existing file is replaced.
+)" + pictureOption
+        + R"(  -o OUT.xls             Where the workbook goes. Required. An existing file is replaced.
   --help                 Show this text and do nothing else.
 
 Years are whole numbers from 1970 to 9999; 0 to 99 stand for 2000 to 2099. The last year

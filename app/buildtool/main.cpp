@@ -25,29 +25,45 @@ constexpr int kRefused = 2;
 
 #ifdef PENMOOR_BUILD_PICTURES
 
+constexpr bool kMakesPictures = true;
+
 // Qt's notes about its environment (no runtime folder and the like) are no concern of the
-// tool's user; only its critical messages reach standard error.
+// tool's user; only its critical messages reach standard error. Qt gives up with a fatal one
+// while it starts (no platform plugin to paint with), before anything is written: that ends
+// the program as a failed build instead of aborting it.
 void showOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
+    if (type == QtFatalMsg) {
+        std::cerr << "penmoor-build: the build failed: " << message.toStdString() << "\n";
+        std::_Exit(kBuildFailed);
+    }
+    if (type == QtCriticalMsg) {
         std::cerr << "penmoor-build: " << message.toStdString() << "\n";
     }
 }
 
 // Painting needs a QGuiApplication; the offscreen platform serves without a display. Only
 // a build with --picture pays for starting it.
-int buildWithPicture(int argc, char** argv, const penmoor::BuildRequest& request, int year)
+int buildWithPicture(const penmoor::BuildRequest& request, int year)
 {
     qInstallMessageHandler(showOnlyCriticalQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // Qt sees the program's name alone: the tool's own arguments, such as a company named
+    // "-platform", are none of its options.
+    char programName[] = "penmoor-build";
+    int qtArgumentCount = 1;
+    char* qtArguments[] = { programName, nullptr };
+    QGuiApplication application(qtArgumentCount, qtArguments);
     penmoor::engine::BuiltinApplicationFactory spreadsheets(
         std::make_shared<penmoor::picture::EnginePictureRenderer>());
     penmoor::runHeadlessBuild(request, spreadsheets, penmoor::picture::encodePng, year);
     return kBuilt;
 }
 #else
-int buildWithPicture(int, char**, const penmoor::BuildRequest&, int)
+
+constexpr bool kMakesPictures = false;
+
+int buildWithPicture(const penmoor::BuildRequest&, int)
 {
     std::cerr << "penmoor-build: this build of penmoor-build makes no pictures; leave out --picture.\n";
     return kRefused;
@@ -67,12 +83,12 @@ int main(int argc, char** argv)
         return kRefused;
     }
     if (commandLine.helpWanted) {
-        std::cout << penmoor::usageText();
+        std::cout << penmoor::usageText(kMakesPictures);
         return kBuilt;
     }
     try {
         if (commandLine.request.picture) {
-            return buildWithPicture(argc, argv, commandLine.request, year);
+            return buildWithPicture(commandLine.request, year);
         }
         penmoor::engine::BuiltinApplicationFactory spreadsheets;
         penmoor::runHeadlessBuild(commandLine.request, spreadsheets, {}, year);

@@ -51,7 +51,8 @@ TEST(PenmoorBuildCli, WritesTheWorkbookAndNothingElse)
 {
     TemporaryFolder folder;
     writeFile(folder / "plan.xls", "an older plan");
-    const auto result = runPenmoorBuild({ "--company", "Harlenby", "-o", (folder / "plan.xls").string() });
+    // A company may be called "--help": as an option's value it asks for no help.
+    const auto result = runPenmoorBuild({ "--company", "--help", "-o", (folder / "plan.xls").string() });
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
@@ -74,6 +75,25 @@ TEST(PenmoorBuildCli, AFailingBuildExitsWithStatusOneAndLeavesNoPartialOutput)
     EXPECT_EQ(result.errors.rfind("penmoor-build: the build failed: Could not create the picture in \"/proc\": ", 0),
         0u)
         << result.errors;
+    EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
+    EXPECT_EQ(readFile(folder / "plan.xls"), xls::test::bytesOf("an older plan"));
+}
+
+TEST(PenmoorBuildCli, WithoutAPlatformToPaintWithThePictureBuildFailsWithStatusOne)
+{
+    // A copy of the program whose qt.conf points Qt at an empty plugin folder.
+    TemporaryFolder program;
+    fs::copy_file(PENMOOR_BUILD_PROGRAM, program / "penmoor-build");
+    writeFile(program / "qt.conf", "[Paths]\nPlugins = plugins\n");
+    TemporaryFolder folder;
+    writeFile(folder / "plan.xls", "an older plan");
+
+    const auto result = xls::test::runCommand({ (program / "penmoor-build").string(), "--picture",
+        (folder / "plan.png").string(), "-o", (folder / "plan.xls").string() });
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errors.rfind("penmoor-build: the build failed: ", 0), 0u) << result.errors;
+    EXPECT_NE(result.errors.find("platform plugin"), std::string::npos) << result.errors;
     EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
     EXPECT_EQ(readFile(folder / "plan.xls"), xls::test::bytesOf("an older plan"));
 }

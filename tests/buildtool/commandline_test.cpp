@@ -77,14 +77,29 @@ TEST_F(CommandLineTest, TakesEveryOptionInAnyOrder)
     EXPECT_EQ(byMonth.lastYear, 2023);
 }
 
-TEST_F(CommandLineTest, HelpWinsOverEverythingElse)
+TEST_F(CommandLineTest, HelpWhereAnOptionIsExpectedWinsOverEverythingElse)
 {
     EXPECT_TRUE(parseCommandLine({ "--by-week", "0", "--help" }, kThisYear).helpWanted);
-    const std::string help = usageText();
+    EXPECT_TRUE(parseCommandLine({ "--help", "--by-week" }, kThisYear).helpWanted);
+    // As the value of an option it is that value.
+    const CommandLine named = parseCommandLine(arguments({ "--company", "--help", "-o", "OUT" }), kThisYear);
+    EXPECT_FALSE(named.helpWanted);
+    EXPECT_EQ(named.request.company, "--help");
+    EXPECT_EQ(refusal({ "--by-year", "2013", "--help", "-o", "OUT" }),
+        "--by-year: \"--help\" is not a year (a whole number such as 2013).");
+
+    const std::string help = usageText(true);
     for (const char* mentioned : { "--company", "--by-year", "--by-month", "--by-week", "--items", "--picture", "-o",
-             "--help", "Exit status", "TOTAL CASH RECEIPTS", "Cash Position (end of month)" }) {
+             "--help", "Exit status", "TOTAL CASH RECEIPTS", "Cash Position (end of month)",
+             "Also write a PNG picture" }) {
         EXPECT_NE(help.find(mentioned), std::string::npos) << mentioned;
     }
+    const std::string withoutPictures = usageText(false);
+    EXPECT_EQ(withoutPictures.find("Also write a PNG picture"), std::string::npos);
+    EXPECT_NE(withoutPictures.find("--picture FILE.png     Not available: this build of penmoor-build was made without "
+                                   "Qt and\n                         writes no pictures.\n  -o OUT.xls"),
+        std::string::npos)
+        << withoutPictures;
 }
 
 TEST_F(CommandLineTest, RefusesWhatTheMainWindowWouldCorrectOrRefuse)
