@@ -12,6 +12,26 @@ namespace {
 
 using testing::ScriptedDialogs;
 
+TEST(ErrorReportText, EveryReportingProcedureHasItsOwnLocationText)
+{
+    // Written out in full, so that a slip in any one of them shows.
+    const std::pair<std::string_view, std::string_view> locations[] = {
+        { errorlocation::GenerateReport0, "in Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 " },
+        { errorlocation::Form1PushButton2Click, "in Quarrytab11/7/2013.Form1.PushButton2_Click " },
+        { errorlocation::Form1PushButton22Click, "in Quarrytab11/7/2013.Form1.PushButton22_Click " },
+        { errorlocation::Form1PushButton3Click, "in Quarrytab11/7/2013.Form1.PushButton3_Click " },
+        { errorlocation::Form1PushButton5Click, "in Quarrytab11/7/2013.Form1.PushButton5_Click " },
+        { errorlocation::Form1PushButton6Click, "in Quarrytab11/7/2013.Form1.PushButton6_Click " },
+        { errorlocation::Form2PushButton1Click, "in Quarrytab11/7/2013.Form2.PushButton1_Click " },
+        { errorlocation::Form2PushButton2Click, "in Quarrytab11/7/2013.Form2.PushButton2_Click " },
+        { errorlocation::Form2PushButton6Click, "in Quarrytab11/7/2013.Form2.PushButton6_Click " },
+        { errorlocation::Form2PushButton8Click, "in Quarrytab11/7/2013.Form2.PushButton8_Click " },
+    };
+    for (const auto& [constant, text] : locations) {
+        EXPECT_EQ(constant, text);
+    }
+}
+
 TEST(ErrorReportText, IsComposedByteForByte)
 {
     struct Case {
