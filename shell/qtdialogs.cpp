@@ -1,6 +1,7 @@
 #include "shell/qtdialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -114,8 +115,11 @@ std::string QtDialogs::askSavePath(const SaveFileRequest& request)
     QFileDialog dialog(owner(), titleOf(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The caller asks its own overwrite question, and the name is used exactly as typed.
+    // The caller asks its own overwrite question, and the name is used exactly as typed. Qt's
+    // own dialog, because native ones may ask about overwriting all the same or add the
+    // filter's suffix to a name typed without one.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = nameFiltersFromPairs(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -123,7 +127,8 @@ std::string QtDialogs::askSavePath(const SaveFileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().front().toStdString();
+    // With the platform's separators, as the overwrite question shows the name to the user.
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
 } // namespace penmoor

@@ -11,8 +11,8 @@ namespace penmoor {
 // The save dialog's filter ("Excel Files (*.xls)|*.xls|") as Qt name filters.
 QStringList nameFiltersFromPairs(std::string_view filter);
 
-// The dialogs as the user sees them: QMessageBox, QInputDialog and QFileDialog, modal over
-// the given window, or over the active window when none is given.
+// The dialogs as the user sees them: QMessageBox, QInputDialog and Qt's own QFileDialog (never
+// the platform's), modal over the given window, or over the active window when none is given.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr);

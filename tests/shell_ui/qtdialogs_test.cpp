@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -140,7 +141,7 @@ TEST(QtDialogs, InputBoxReturnsTheTypedTextOrNothingOnCancel)
     EXPECT_EQ(title, "Penmoor");
 }
 
-TEST(QtDialogs, SaveDialogReturnsThePathAsGivenWithoutAskingAboutOverwriting)
+TEST(QtDialogs, SaveDialogIsQtsOwnAndReturnsThePathAsGivenWithoutAskingAboutOverwriting)
 {
     testing::TemporaryFolder folder;
     std::ofstream(folder / "existing.xls") << "old";
@@ -151,6 +152,7 @@ TEST(QtDialogs, SaveDialogReturnsThePathAsGivenWithoutAskingAboutOverwriting)
         const QString chosen = QString::fromStdString((folder / name).string());
         QStringList filters;
         bool confirms = true;
+        bool native = true;
         whenModalAppears([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_TRUE(dialog);
@@ -159,12 +161,15 @@ TEST(QtDialogs, SaveDialogReturnsThePathAsGivenWithoutAskingAboutOverwriting)
             EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
             filters = dialog->nameFilters();
             confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
             dialog->selectFile(chosen);
             static_cast<QDialog*>(dialog)->accept();
         });
-        EXPECT_EQ(dialogs.askSavePath(request), chosen.toStdString());
+        // A name without a suffix stays without one; separators are the platform's.
+        EXPECT_EQ(dialogs.askSavePath(request), QDir::toNativeSeparators(chosen).toStdString());
         EXPECT_EQ(filters, QStringList { "Excel Files (*.xls)" });
         EXPECT_FALSE(confirms);
+        EXPECT_FALSE(native);
     }
 
     whenModalAppears([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
