@@ -167,6 +167,36 @@ TEST_F(Form2Test, ZoomButtonsRedrawThePictureStretched)
     EXPECT_EQ(dialogs.log().size(), 0U);
 }
 
+// A preview that cannot draw a zoomed picture, as when memory runs out.
+class StarvedForm2 final : public Form2 {
+public:
+    using Form2::Form2;
+
+protected:
+    QImage drawnZoomOri(QSize size) const override
+    {
+        throw std::runtime_error("No memory for " + std::to_string(size.width()) + " x "
+            + std::to_string(size.height()) + " pixels.");
+    }
+};
+
+TEST_F(Form2Test, AZoomStepThatFailsIsReportedAsItsButtonAndChangesNothing)
+{
+    StarvedForm2 starved(mainWindow, dialogs, [] { }, folder.path());
+    starved.setPicture(picture(400, 300));
+    starved.show();
+    dialogs.expectErrorReport("No memory for 500 x 375 pixels.", errorlocation::Form2PushButton1Click, 100)
+        .expectErrorReport("No memory for 300 x 225 pixels.", errorlocation::Form2PushButton2Click, 100);
+
+    auto* shown = starved.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    ASSERT_NE(shown, nullptr);
+    for (const char* button : { "PushButton1", "PushButton2" }) {
+        QTest::mouseClick(starved.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        EXPECT_EQ(shown->size(), QSize(400, 300)) << button;
+    }
+    EXPECT_EQ(dialogs.pending(), 0u);
+}
+
 TEST_F(Form2Test, ScrollBarsMoveThePictureByTheirSteps)
 {
     handOver(picture(922, 575), workbook);

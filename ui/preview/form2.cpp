@@ -172,10 +172,15 @@ void Form2::ZoomBy(ZoomDirection direction)
     // The step is taken on a copy, so a picture that cannot be drawn leaves everything as it was.
     PreviewGeometry next = m_geometry;
     if (next.ZoomBy(direction)) {
-        m_picture1->setImage(stretched(m_zoomOri, { next.zoomed().width, next.zoomed().height }));
+        m_picture1->setImage(drawnZoomOri({ next.zoomed().width, next.zoomed().height }));
     }
     m_geometry = next;
     showGeometry();
+}
+
+QImage Form2::drawnZoomOri(QSize size) const
+{
+    return stretched(m_zoomOri, size);
 }
 
 void Form2::showGeometry()

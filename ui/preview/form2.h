@@ -50,6 +50,10 @@ public:
     const std::filesystem::path& TempWorkbookPath() const { return m_tempWorkbookPath; }
 
 protected:
+    // The picture as handed over, drawn stretched to size for Picture1. Throws when it cannot
+    // be drawn, as when there is no memory for a picture that large.
+    virtual QImage drawnZoomOri(QSize size) const;
+
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
