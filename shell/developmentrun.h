@@ -5,7 +5,8 @@
 
 namespace penmoor {
 
-// The build writes this file beside every executable it builds; installing never copies it.
+// The build writes this file beside the desktop program, the one program that asks IsInIDE;
+// installing never copies it.
 inline constexpr std::string_view kBuildTreeMarker = "penmoor-build-tree";
 // "1" says the program runs in development, "0" says it does not, whatever the folder.
 inline constexpr std::string_view kInIdeVariable = "PENMOOR_IN_IDE";

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
 
     QSettingsStore settings;
     QtDialogs dialogs;
-    // The platform's temporary folder (TMPDIR here, TEMP on Windows); Qt always names one.
+    // The platform's temporary folder; Qt always names one.
     DesktopProgram program({ settings, dialogs, programFolder(), toPath(QDir::tempPath()), currentCalendarYear,
         seededUnitRandom(), seededUnitRandom(), openAddressOnDesktop, std::nullopt });
     program.start();
