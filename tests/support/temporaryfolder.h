@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace penmoor::testing {
 
@@ -15,6 +16,11 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+    // The path of a name given as UTF-8 text, whatever the system's narrow code page.
+    std::filesystem::path file(const std::string& name) const
+    {
+        return m_path / std::u8string(name.begin(), name.end());
+    }
 
 private:
     std::filesystem::path m_path;

@@ -3,13 +3,15 @@
 #include "automation/contract/constants.h"
 #include "automation/contract/error.h"
 #include "spreadsheet/builtin/builtinapplication.h"
+#include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/files.h"
-#include "tests/xls/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
 namespace {
+
+using penmoor::testing::TemporaryFolder;
 
 using test::utf8;
 
@@ -56,7 +58,7 @@ void buildAndSave(const std::string& path)
 
 TEST(BuiltinSaveOpen, ASavedWorkbookOpensAsItWasMade)
 {
-    test::TempDir folder;
+    TemporaryFolder folder;
     const std::string path = utf8(folder.file("qarnet12345678.xls"));
     buildAndSave(path);
 
@@ -97,7 +99,7 @@ TEST(BuiltinSaveOpen, ASavedWorkbookOpensAsItWasMade)
 
 TEST(BuiltinSaveOpen, AFileThatIsNoWorkbookIsNamedInTheError)
 {
-    test::TempDir folder;
+    TemporaryFolder folder;
     const std::string path = utf8(folder.file("notes.xls"));
     test::writeFile(folder.file("notes.xls"), "not a workbook");
     auto app = engine::BuiltinApplicationFactory().create();

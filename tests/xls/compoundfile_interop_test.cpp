@@ -1,20 +1,22 @@
 // The compound file read by someone else: Debian's python3-olefile lists exactly the streams we
 // wrote, with their sizes, and reads their bytes back.
 #include "spreadsheet/xls/compoundfilewriter.h"
+#include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/cfbtestfiles.h"
 #include "tests/xls/support/files.h"
 #include "tests/xls/support/readers.h"
-#include "tests/xls/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
 namespace {
 
+using penmoor::testing::TemporaryFolder;
+
 TEST(CompoundFileInterop, OlefileListsTheStreamsWithTheirSizes)
 {
     PENMOOR_NEED_READER(test::hasPythonModule("olefile"), "python3-olefile");
-    test::TempDir folder;
+    TemporaryFolder folder;
     // Sizes at the mini stream cutoff and the sector edges, then one past the DIFAT boundary.
     const std::vector<std::vector<std::size_t>> layouts {
         { 0, 1, 4095, 4096, 4097 },

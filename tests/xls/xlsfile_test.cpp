@@ -3,15 +3,17 @@
 #include "spreadsheet/xls/xlsfile.h"
 #include "spreadsheet/xls/xlswriter.h"
 #include "tests/support/errortext.h"
+#include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/files.h"
 #include "tests/xls/support/sampleworkbooks.h"
-#include "tests/xls/support/tempdir.h"
 #include "tests/xls/support/workbookcompare.h"
 
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
 namespace {
+
+using penmoor::testing::TemporaryFolder;
 
 using namespace engine;
 using test::folderContents;
@@ -23,7 +25,7 @@ using ::penmoor::test::failure;
 
 TEST(XlsFile, SavesAndOpensUnderAnyName)
 {
-    test::TempDir folder;
+    TemporaryFolder folder;
     const auto path = utf8(folder.file("Überschuss 現金 2013.xls"));
     const Workbook book = test::cashFlowSample();
     saveXlsFile(book, path);
@@ -34,7 +36,7 @@ TEST(XlsFile, SavesAndOpensUnderAnyName)
 
 TEST(XlsFile, FailedSavesLeaveNothingBehindAndSayWhy)
 {
-    test::TempDir folder;
+    TemporaryFolder folder;
     const Workbook book = test::cashFlowSample();
 
     const auto missing = utf8(folder.file("no such folder") / "plan.xls");
@@ -55,7 +57,7 @@ TEST(XlsFile, FailedSavesLeaveNothingBehindAndSayWhy)
 
 TEST(XlsFile, OpenSaysWhyItCannot)
 {
-    test::TempDir folder;
+    TemporaryFolder folder;
     const auto missing = utf8(folder.file("missing.xls"));
     EXPECT_EQ(failure([&] { openXlsFile(missing); }),
         "The workbook \"" + missing + "\" cannot be opened: No such file or directory.");

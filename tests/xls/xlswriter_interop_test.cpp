@@ -8,11 +8,11 @@
 #include "spreadsheet/xls/sheetrecords.h"
 #include "spreadsheet/xls/xlsreader.h"
 #include "spreadsheet/xls/xlswriter.h"
+#include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/expecteddump.h"
 #include "tests/xls/support/files.h"
 #include "tests/xls/support/readers.h"
 #include "tests/xls/support/sampleworkbooks.h"
-#include "tests/xls/support/tempdir.h"
 
 #include <chrono>
 #include <cmath>
@@ -29,6 +29,8 @@
 namespace penmoor::xls {
 namespace {
 
+using penmoor::testing::TemporaryFolder;
+
 using namespace engine;
 
 Workbook sampleBook()
@@ -39,21 +41,21 @@ Workbook sampleBook()
 }
 
 std::filesystem::path saveBytes(
-    const test::TempDir& folder, const std::vector<std::uint8_t>& bytes, const std::string& name)
+    const TemporaryFolder& folder, const std::vector<std::uint8_t>& bytes, const std::string& name)
 {
     const auto path = folder.file(name);
     test::writeFile(path, bytes);
     return path;
 }
 
-std::filesystem::path saveSample(const test::TempDir& folder, const Workbook& book, const std::string& name)
+std::filesystem::path saveSample(const TemporaryFolder& folder, const Workbook& book, const std::string& name)
 {
     return saveBytes(folder, writeXls(book), name);
 }
 
 // The sample saved with a wrong cached result in C7 of the first sheet (999 where the formula
 // gives 350), for readers that must compute every formula themselves rather than show ours.
-std::filesystem::path saveWithWrongCachedResult(const test::TempDir& folder, const Workbook& book)
+std::filesystem::path saveWithWrongCachedResult(const TemporaryFolder& folder, const Workbook& book)
 {
     auto stream = writeWorkbookStream(book);
     RecordReader records(stream, 0);
@@ -149,7 +151,7 @@ CellPosition contentOrigin(const Sheet& sheet)
 TEST(XlsInterop, XlrdReadsWhatTheModelHolds)
 {
     PENMOOR_NEED_READER(test::hasPythonModule("xlrd"), "python3-xlrd");
-    test::TempDir folder;
+    TemporaryFolder folder;
     const Workbook book = sampleBook();
     const auto path = saveSample(folder, book, "sample.xls");
     const auto actual = test::lines(test::runPythonScript("xlrd_dump.py", { path.string() }));
@@ -162,7 +164,7 @@ TEST(XlsInterop, XlrdReadsWhatTheModelHolds)
 TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
 {
     PENMOOR_NEED_READER(test::hasProgram("ssconvert"), "ssconvert (gnumeric)");
-    test::TempDir folder;
+    TemporaryFolder folder;
     const Workbook book = sampleBook();
     const auto path = saveWithWrongCachedResult(folder, book);
     const auto pattern = folder.file("sheet%n.csv").string();
@@ -238,7 +240,7 @@ std::string expectedPage(int index, const PageSetup& page)
     return line;
 }
 
-std::vector<std::string> libreOfficeDump(const test::TempDir& folder, const std::filesystem::path& file)
+std::vector<std::string> libreOfficeDump(const TemporaryFolder& folder, const std::filesystem::path& file)
 {
     const auto converted = test::convertWithLibreOffice(file, "fods", folder.path());
     if (converted.empty())
@@ -263,7 +265,7 @@ std::map<std::string, std::string> shownNumbers(const std::vector<std::string>& 
 TEST(XlsInterop, LibreOfficeReadsThePageSetupAndRecalculates)
 {
     PENMOOR_NEED_READER(test::hasProgram("soffice"), "LibreOffice (libreoffice-calc-nogui)");
-    test::TempDir folder;
+    TemporaryFolder folder;
     const Workbook book = sampleBook();
     // LibreOffice must compute the results itself, not show ours: C7's cached result is wrong.
     const auto dump = libreOfficeDump(folder, saveWithWrongCachedResult(folder, book));
@@ -300,8 +302,8 @@ TEST(XlsInterop, LibreOfficeReadsThePageSetupAndRecalculates)
 TEST(XlsInterop, ReadsWhatLibreOfficeSavesFromOurWorkbook)
 {
     PENMOOR_NEED_READER(test::hasProgram("soffice"), "LibreOffice (libreoffice-calc-nogui)");
-    test::TempDir folder;
-    test::TempDir resaved;
+    TemporaryFolder folder;
+    TemporaryFolder resaved;
     const Workbook book = sampleBook();
     const auto converted = test::convertWithLibreOffice(saveSample(folder, book, "sample.xls"), "xls", resaved.path());
     ASSERT_FALSE(converted.empty());

@@ -1,6 +1,6 @@
 #include "tests/xls/support/readers.h"
 
-#include "tests/xls/support/tempdir.h"
+#include "tests/support/temporaryfolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +17,8 @@
 namespace penmoor::xls::test {
 
 namespace {
+
+using penmoor::testing::TemporaryFolder;
 
 const char* const kPython = "/usr/bin/python3";
 
@@ -44,7 +46,7 @@ std::string readWhole(const std::filesystem::path& path)
 
 CommandResult runCommand(const std::vector<std::string>& arguments, int timeoutSeconds)
 {
-    TempDir folder;
+    TemporaryFolder folder;
     std::string line = "timeout " + std::to_string(timeoutSeconds);
     for (const std::string& word : arguments)
         line += " " + quote(word);
@@ -94,7 +96,7 @@ std::string runPythonScript(const std::string& script, const std::vector<std::st
 std::filesystem::path convertWithLibreOffice(
     const std::filesystem::path& input, const std::string& format, const std::filesystem::path& outDir)
 {
-    TempDir profile;
+    TemporaryFolder profile;
     const CommandResult result = runCommand({ "soffice", "-env:UserInstallation=file://" + profile.path().string(),
         "--headless", "--norestore", "--convert-to", format, "--outdir", outDir.string(), input.string() });
     const std::string extension = format.substr(0, format.find(':'));
