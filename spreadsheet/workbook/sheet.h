@@ -127,6 +127,10 @@ public:
     // every cell but the top-left one; its caller does that).
     void merge(const Region& region);
     void unmerge(const Region& region); // dissolves every merged area the region touches
+    // Adds a merged area that the caller has already checked: not a single cell, overlapping no
+    // other. A file reader checks all of a sheet's areas at once, which merge() would redo one
+    // area at a time.
+    void addCheckedMergedArea(const Region& region) { m_mergedAreas.push_back(region); }
 
     PageSetup& pageSetup() { return m_pageSetup; }
     const PageSetup& pageSetup() const { return m_pageSetup; }

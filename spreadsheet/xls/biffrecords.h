@@ -104,6 +104,10 @@ inline constexpr int kRowsPerBlock = 32;
 inline constexpr std::size_t kMaxMergedAreasPerRecord = 1026;
 // Characters of text in one cell.
 inline constexpr std::size_t kMaxCellTextLength = 32767;
+// Sheets in one workbook. The format sets no limit of its own (Excel's is the memory at hand),
+// but workbooks of more than a few hundred sheets are unheard of; the reader refuses more, so
+// that a small hostile file cannot ask for thousands, and the writer keeps to the same.
+inline constexpr std::size_t kMaxSheets = 1024;
 
 // String flags of XLUnicodeString and its relatives.
 inline constexpr std::uint8_t kStringHighByte = 0x01;

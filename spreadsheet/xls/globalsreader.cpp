@@ -115,6 +115,8 @@ WorkbookGlobals::WorkbookGlobals(std::span<const std::uint8_t> stream)
             continue;
         }
         case biff::kBoundSheet: {
+            if (worksheetOfBoundSheet.size() == biff::kMaxSheets)
+                throw FormatError("the workbook has more than " + std::to_string(biff::kMaxSheets) + " sheets");
             const BoundSheetRecord sheet = parseBoundSheet(record.body);
             if (sheet.kind == kSheetKindWorksheet) {
                 worksheetOfBoundSheet.push_back(static_cast<int>(m_worksheets.size()));

@@ -9,9 +9,11 @@
 namespace penmoor::xls {
 
 // Number formats by their index in the file. Indexes below 164 are built in: a reader knows
-// them without a FORMAT record. Some built-ins depend on the reader's locale (the currency
-// formats 5-8 and 41-44, the dates 14 and 22), so the writer uses the built-in index only for
-// the others and stores the locale ones as FORMAT records in their en-US form, as Excel does.
+// them without a FORMAT record. Some built-ins depend on the reader's locale: the currency
+// formats 5-8 and 41-44, which Excel always stores in their en-US form, and the dates and times
+// 14-22, which the desktop application shows in the user's locale's own form. The writer uses
+// the built-in index only for the others and stores these as FORMAT records, so that "mmm-yy"
+// shows as written everywhere.
 inline constexpr std::uint16_t kFirstCustomFormat = 164;
 inline constexpr std::uint16_t kLastCustomFormat = 392;
 

@@ -35,9 +35,8 @@ private:
     std::uint32_t m_total = 0;
 };
 
-// Writes the SST record with its CONTINUE records, then EXTSST. A string's length and flags
-// always stay in one record with at least its first character; where its characters run on
-// into a CONTINUE record, that record starts with one flags byte giving their width.
+// Writes the SST record with its CONTINUE records (split as ContinuedStringWriter does), then
+// EXTSST.
 void writeSharedStrings(RecordWriter& writer, const SharedStrings& strings);
 
 // The strings of an SST record and its continuations, as UTF-8. The counts in the record are not

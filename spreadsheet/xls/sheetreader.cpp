@@ -28,8 +28,9 @@ constexpr double kMaxRowHeightPoints = 409;
 constexpr double kMaxMarginInches = 49;
 constexpr int kMinZoom = 10;
 constexpr int kMaxZoom = 400;
-// Merging checks every existing area, so a file may hold only this many.
-constexpr std::size_t kMaxMergedAreas = 10000;
+// Rows every workbook may use whatever its size (about 40 MB in the model): eight sheets that
+// reach the last row.
+constexpr std::size_t kRowsOfAnyWorkbook = 8 * static_cast<std::size_t>(kMaxRows);
 // Days from 1 January 1900 to 1 January 1904 in the 1900 date system.
 constexpr double k1904Offset = 1462;
 
@@ -87,11 +88,6 @@ CellContent cachedContent(const CachedResult& result)
     return std::visit([](const auto& value) -> CellContent { return value; }, cachedValue(result));
 }
 
-struct ColumnInfo {
-    std::optional<double> width;
-    std::optional<std::uint16_t> xf;
-};
-
 struct PendingFormula {
     CellPosition position;
     CachedResult result;
@@ -99,9 +95,11 @@ struct PendingFormula {
 
 class SheetReader {
 public:
-    SheetReader(std::span<const std::uint8_t> stream, WorkbookGlobals& globals, Workbook& book, Sheet& sheet)
+    SheetReader(
+        std::span<const std::uint8_t> stream, WorkbookGlobals& globals, RowBudget& rows, Workbook& book, Sheet& sheet)
         : m_stream(stream)
         , m_globals(globals)
+        , m_rowBudget(rows)
         , m_book(book)
         , m_sheet(sheet)
     {
@@ -122,11 +120,14 @@ public:
                 break;
             if (record.type == biff::kBof)
                 skipSubstream(records);
+            else if (record.type == biff::kString)
+                formulaText(records, record);
             else
                 handle(record);
         }
         finishColumns();
         finish();
+        m_rowBudget.spend(m_sheet.lastStoredRow());
         return m_active;
     }
 
@@ -154,17 +155,16 @@ private:
                 m_sheet.setDefaultRowHeight(points);
             return;
         }
-        case biff::kDefColWidth: {
-            // Excel rounds the default width of n digits plus padding up to a multiple of 8 pixels.
-            const int digits = std::min<int>(ByteReader(record.body, "the DEFCOLWIDTH record").u16(), 255);
-            const double pixels = std::ceil((digits * 7 + 5) / 8.0) * 8;
-            m_defaultWidth = std::round((pixels - 5) / 7 * 100) / 100;
-            m_sheet.setDefaultColumnWidth(m_defaultWidth);
+        case biff::kDefColWidth:
+            m_sheet.setDefaultColumnWidth(
+                defaultColumnWidthFromFile(ByteReader(record.body, "the DEFCOLWIDTH record").u16()));
+            return;
+        case biff::kColInfo: {
+            const ColInfoRecord info = parseColInfo(record.body);
+            for (int column = info.firstColumn; column <= info.lastColumn; ++column)
+                m_columns[static_cast<std::size_t>(column)] = info;
             return;
         }
-        case biff::kColInfo:
-            columnInfo(parseColInfo(record.body));
-            return;
         case biff::kRow:
             finishColumns();
             row(parseRow(record.body));
@@ -232,16 +232,9 @@ private:
         case biff::kShrFmla:
             sharedFormula(record.body);
             return;
-        case biff::kString: {
-            ByteReader in(record.body, "a STRING record");
-            formulaText(utf16ToUtf8(readString(in)));
-            return;
-        }
         case biff::kMergedCells: {
             const auto areas = parseMergedCells(record.body);
             m_merged.insert(m_merged.end(), areas.begin(), areas.end());
-            if (m_merged.size() > kMaxMergedAreas)
-                throw FormatError("a worksheet has more than " + std::to_string(kMaxMergedAreas) + " merged areas");
             return;
         }
         case biff::kWindow2:
@@ -267,38 +260,48 @@ private:
         }
     }
 
-    void columnInfo(const ColInfoRecord& info)
+    // A default width that DEFCOLWIDTH cannot hold is stored in the COLINFO of every column
+    // without a width of its own, all alike and not marked as set by the user: that width and
+    // whether it hides the columns.
+    std::optional<std::pair<std::uint16_t, bool>> defaultInColumns() const
     {
-        const std::uint16_t defaultWidth = columnWidthToFile(m_defaultWidth);
-        for (int column = info.firstColumn; column <= info.lastColumn; ++column) {
-            ColumnInfo& target = m_columns[static_cast<std::size_t>(column)];
-            if (info.hidden)
-                target.width = 0.0;
-            else if (info.userSet || info.width != defaultWidth)
-                target.width = columnWidthFromFile(info.width);
-            target.xf = info.xf;
+        std::optional<std::pair<std::uint16_t, bool>> common;
+        for (const std::optional<ColInfoRecord>& info : m_columns) {
+            if (!info)
+                return std::nullopt;
+            if (info->userSet)
+                continue;
+            if (common && *common != std::pair { info->width, info->hidden })
+                return std::nullopt;
+            common = { info->width, info->hidden };
         }
+        return common;
     }
 
-    // Column formats are known once the first row or cell comes. A format on every column is
-    // taken as the whole sheet's (the file cannot tell them apart): the most common one.
+    // Column widths and formats are known once the first row or cell comes. A format on every
+    // column is taken as the whole sheet's (the file cannot tell them apart): the most common one.
     void finishColumns()
     {
         if (m_columnsDone)
             return;
         m_columnsDone = true;
+        std::pair defaultWidth { columnWidthToFile(m_sheet.defaultColumnWidth()), false };
+        if (const auto common = defaultInColumns()) {
+            defaultWidth = *common;
+            m_sheet.setDefaultColumnWidth(common->second ? 0.0 : columnWidthFromFile(common->first));
+        }
         std::map<StyleId, int> uses;
         bool everyColumn = true;
         std::array<std::optional<StyleId>, kMaxColumns> styles {};
         for (int column = 0; column < kMaxColumns; ++column) {
-            const ColumnInfo& info = m_columns[static_cast<std::size_t>(column)];
-            if (info.width)
-                m_sheet.setColumnWidth(column + 1, info.width);
-            if (!info.xf) {
+            const std::optional<ColInfoRecord>& info = m_columns[static_cast<std::size_t>(column)];
+            if (!info) {
                 everyColumn = false;
                 continue;
             }
-            styles[static_cast<std::size_t>(column)] = m_globals.style(*info.xf, m_book.styles());
+            if (info->userSet || std::pair { info->width, info->hidden } != defaultWidth)
+                m_sheet.setColumnWidth(column + 1, info->hidden ? 0.0 : columnWidthFromFile(info->width));
+            styles[static_cast<std::size_t>(column)] = m_globals.style(info->xf, m_book.styles());
             ++uses[*styles[static_cast<std::size_t>(column)]];
         }
         StyleId sheetStyle = kDefaultStyleId;
@@ -315,9 +318,17 @@ private:
         }
     }
 
+    // Every row the sheet is about to keep passes here first.
+    void reach(int row) const
+    {
+        if (row > m_sheet.lastStoredRow())
+            m_rowBudget.check(row);
+    }
+
     void row(const RowRecord& record)
     {
         const int row = record.row + 1;
+        reach(row);
         if (record.hidden)
             m_sheet.setRowHeight(row, 0.0);
         else if (record.customHeight)
@@ -329,6 +340,7 @@ private:
     // Gives the cells their format where it differs from what they inherit, as runs.
     void style(int row, int firstColumn, std::span<const std::uint16_t> xfs)
     {
+        reach(row + 1);
         const std::optional<StyleId> rowStyle = m_sheet.rowStyle(row + 1);
         int runFirst = firstColumn;
         std::optional<StyleId> runStyle;
@@ -447,9 +459,11 @@ private:
         }
     }
 
-    // The text result of the formula just read.
-    void formulaText(std::string text)
+    // The text result of the formula just read, in a STRING record and its continuations.
+    void formulaText(RecordReader& records, const Record& record)
     {
+        ContinuedReader in(record, records);
+        std::string text = utf16ToUtf8(readContinuedString(in));
         if (!m_textFor)
             return;
         if (Formula* formula = m_sheet.formula(*m_textFor))
@@ -530,16 +544,19 @@ private:
             }
             open.push_back(area);
         }
-        for (const CellArea& area : m_merged)
-            m_sheet.merge({ area.firstRow + 1, area.firstColumn + 1, area.lastRow + 1, area.lastColumn + 1 });
+        for (const CellArea& area : m_merged) {
+            const Region region { area.firstRow + 1, area.firstColumn + 1, area.lastRow + 1, area.lastColumn + 1 };
+            if (!region.isSingleCell())
+                m_sheet.addCheckedMergedArea(region);
+        }
     }
 
     std::span<const std::uint8_t> m_stream;
     WorkbookGlobals& m_globals;
+    RowBudget& m_rowBudget;
     Workbook& m_book;
     Sheet& m_sheet;
-    std::array<ColumnInfo, kMaxColumns> m_columns {};
-    double m_defaultWidth = kDefaultColumnWidthCharacters;
+    std::array<std::optional<ColInfoRecord>, kMaxColumns> m_columns {};
     bool m_columnsDone = false;
     bool m_active = false;
     std::optional<CellPosition> m_textFor;
@@ -553,10 +570,22 @@ private:
 
 } // namespace
 
-bool readSheet(std::span<const std::uint8_t> stream, std::uint32_t position, WorkbookGlobals& globals, Workbook& book,
-    Sheet& sheet)
+RowBudget::RowBudget(std::size_t streamSize)
+    : m_limit(kRowsOfAnyWorkbook + streamSize)
 {
-    return SheetReader(stream, globals, book, sheet).read(position);
+}
+
+void RowBudget::check(int rows) const
+{
+    if (m_used + static_cast<std::size_t>(rows) > m_limit)
+        throw FormatError("its worksheets reach down further than a file of its size is allowed to: more than "
+            + std::to_string(m_limit) + " rows in all");
+}
+
+bool readSheet(std::span<const std::uint8_t> stream, std::uint32_t position, WorkbookGlobals& globals, RowBudget& rows,
+    Workbook& book, Sheet& sheet)
+{
+    return SheetReader(stream, globals, rows, book, sheet).read(position);
 }
 
 } // namespace penmoor::xls

@@ -232,9 +232,9 @@ void writeFormula(
     out.append(tokens);
     writer.end();
     if (text && !text->text.empty()) {
-        writer.begin(biff::kString);
-        writeString(writer.out(), text->text);
-        writer.end();
+        ContinuedStringWriter string(writer, biff::kString);
+        string.add(text->text);
+        string.finish();
     }
 }
 

@@ -70,8 +70,8 @@ struct CachedError {
 };
 using CachedResult = std::variant<double, CachedText, bool, CachedError>;
 
-// FORMULA 0x0006 with its token bytes, followed by STRING 0x0207 when the result is text that is
-// not empty.
+// FORMULA 0x0006 with its token bytes, followed by STRING 0x0207 (with CONTINUE records for a
+// long text) when the result is text that is not empty.
 void writeFormula(
     RecordWriter& writer, const CellHeader& cell, const CachedResult& result, std::span<const std::uint8_t> tokens);
 struct FormulaRecord {

@@ -178,22 +178,26 @@ private:
     }
 
     // DEFCOLWIDTH, then COLINFO for every run of columns with the same width and format. With a
-    // format on the whole sheet, every column carries it (or its own).
+    // format on the whole sheet, every column carries it (or its own). A default width that
+    // DEFCOLWIDTH's whole characters cannot give back goes into every column that has no width
+    // of its own, not marked as set by the user.
     void writeColumns()
     {
         const double defaultWidth = m_sheet.defaultColumnWidth();
-        m_writer.u16Record(biff::kDefColWidth, static_cast<std::uint16_t>(std::lround(defaultWidth)));
-        const bool sheetFormatted = m_sheet.sheetStyle() != kDefaultStyleId;
+        const std::uint16_t defColWidth = defaultColumnWidthToFile(defaultWidth);
+        m_writer.u16Record(biff::kDefColWidth, defColWidth);
+        const bool everyColumn
+            = m_sheet.sheetStyle() != kDefaultStyleId || defaultColumnWidthFromFile(defColWidth) != defaultWidth;
         std::optional<ColInfoRecord> run;
         for (int column = 1; column <= kMaxColumns; ++column) {
             const auto width = m_sheet.columnWidth(column);
             const auto style = m_sheet.columnStyle(column);
             std::optional<ColInfoRecord> info;
-            if (width || style || sheetFormatted) {
+            if (width || style || everyColumn) {
                 info = ColInfoRecord {};
                 info->firstColumn = info->lastColumn = column - 1;
                 info->width = columnWidthToFile(width.value_or(defaultWidth));
-                info->hidden = width && *width == 0;
+                info->hidden = width.value_or(defaultWidth) == 0;
                 if (info->hidden)
                     info->width = columnWidthToFile(defaultWidth);
                 info->userSet = width.has_value();
@@ -294,9 +298,9 @@ private:
         } else if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&content)) {
             writeBoolErr(m_writer, cell, static_cast<std::uint8_t>(*error), true);
         } else if (const Formula* formula = std::get_if<Formula>(&content)) {
-            const auto tokens = encodeFormula(formula->tokens, position);
-            if (tokens)
-                writeFormula(m_writer, cell, cachedResult(formula->cachedValue), *tokens);
+            m_tokens.truncate(0);
+            if (m_encoder.encode(formula->tokens, position, m_tokens))
+                writeFormula(m_writer, cell, cachedResult(formula->cachedValue), m_tokens.bytes());
             else
                 writeFormula(
                     m_writer, cell, CachedError { static_cast<std::uint8_t>(xl::ErrorValue::Name) }, kNameErrorFormula);
@@ -313,6 +317,7 @@ private:
     std::array<std::vector<CellSpan>, biff::kRowsPerBlock> m_blockSpans;
     std::vector<std::uint16_t> m_blankXfs;
     std::vector<std::size_t> m_firstCells;
+    // Working storage kept from one formula to the next.
     FormulaEncoder m_encoder;
     ByteBuffer m_tokens;
 };

@@ -24,6 +24,17 @@ double columnWidthFromFile(std::uint16_t width)
     return std::max(0.0, std::round(characters * 100) / 100);
 }
 
+std::uint16_t defaultColumnWidthToFile(double characters)
+{
+    return static_cast<std::uint16_t>(std::clamp(std::lround(characters), 0L, 255L));
+}
+
+double defaultColumnWidthFromFile(std::uint16_t characters)
+{
+    const double pixels = std::ceil((std::min<int>(characters, 255) * kDigitPixels + kPaddingPixels) / 8) * 8;
+    return std::round((pixels - kPaddingPixels) / kDigitPixels * 100) / 100;
+}
+
 std::uint16_t pointsToTwips(double points)
 {
     return static_cast<std::uint16_t>(std::clamp(std::lround(points * 20), 0L, 65535L));

@@ -10,6 +10,10 @@ namespace penmoor::xls {
 // widths in, so a width with two decimals comes back exactly.
 std::uint16_t columnWidthToFile(double characters);
 double columnWidthFromFile(std::uint16_t width);
+// DEFCOLWIDTH holds the default width in whole characters without padding; Excel rounds that
+// width plus padding up to a multiple of 8 pixels, so 8 characters give 8.43.
+std::uint16_t defaultColumnWidthToFile(double characters);
+double defaultColumnWidthFromFile(std::uint16_t characters);
 
 // Row heights and font sizes: points in the model, twips (1/20 point) in the file.
 std::uint16_t pointsToTwips(double points);

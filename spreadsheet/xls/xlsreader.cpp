@@ -41,6 +41,7 @@ engine::Workbook readWorkbookStream(std::span<const std::uint8_t> stream)
         for (int k = 1; k <= engine::kPaletteSize; ++k)
             book.setColor(k, (*palette)[static_cast<std::size_t>(k - 1)]);
     }
+    RowBudget rows(stream.size());
     std::set<std::uint32_t> positions;
     std::optional<int> active = globals.activeWorksheet();
     for (std::size_t index = 0; index < globals.worksheets().size(); ++index) {
@@ -53,7 +54,7 @@ engine::Workbook readWorkbookStream(std::span<const std::uint8_t> stream)
         } catch (const xl::Error& error) {
             throw FormatError("a sheet name is not allowed: " + std::string(error.what()));
         }
-        const bool marked = readSheet(stream, entry.position, globals, book, *sheet);
+        const bool marked = readSheet(stream, entry.position, globals, rows, book, *sheet);
         if (marked && !active)
             active = static_cast<int>(index);
     }

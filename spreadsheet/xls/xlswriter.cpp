@@ -128,6 +128,9 @@ void scanWorkbook(const Workbook& workbook, CellFormatTable& formats, SharedStri
 
 std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
 {
+    if (static_cast<std::size_t>(workbook.sheetCount()) > biff::kMaxSheets)
+        throw WriteError("the workbook has " + std::to_string(workbook.sheetCount())
+            + " sheets; a workbook file holds at most " + std::to_string(biff::kMaxSheets));
     CellFormatTable formats(workbook.styles());
     SharedStrings strings;
     scanWorkbook(workbook, formats, strings);

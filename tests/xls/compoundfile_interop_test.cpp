@@ -1,10 +1,12 @@
 // The compound file read by someone else: Debian's python3-olefile lists exactly the streams we
 // wrote, with their sizes, and reads their bytes back.
 #include "spreadsheet/xls/compoundfilewriter.h"
+#include "spreadsheet/xls/xlswriter.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/cfbtestfiles.h"
 #include "tests/xls/support/files.h"
 #include "tests/xls/support/readers.h"
+#include "tests/xls/support/sampleworkbooks.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,18 @@ TEST(CompoundFileInterop, OlefileListsTheStreamsWithTheirSizes)
         test::writeFile(path, writeCompoundFile(streams));
         EXPECT_EQ(test::lines(test::runPythonScript("olefile_list.py", { path.string() })), expected) << "layout " << l;
     }
+}
+
+TEST(CompoundFileInterop, OlefileFindsOnlyTheWorkbookStreamInOurWorkbooks)
+{
+    PENMOOR_NEED_READER(test::hasPythonModule("olefile"), "python3-olefile");
+    TemporaryFolder folder;
+    engine::Workbook book = test::cashFlowSample();
+    test::addOddsAndEnds(book);
+    const auto path = folder.file("plan.xls");
+    test::writeFile(path, writeXls(book));
+    EXPECT_EQ(test::lines(test::runPythonScript("olefile_list.py", { path.string() })),
+        std::vector<std::string> { "Workbook " + std::to_string(writeWorkbookStream(book).size()) });
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/compoundfilewriter.h"
 #include "spreadsheet/xls/formaterror.h"
+#include "spreadsheet/xls/globalsrecords.h"
 #include "spreadsheet/xls/recordreader.h"
+#include "spreadsheet/xls/recordwriter.h"
 #include "spreadsheet/xls/sheetrecords.h"
+#include "spreadsheet/xls/unicode.h"
 #include "spreadsheet/xls/xlsreader.h"
 #include "spreadsheet/xls/xlswriter.h"
 #include "tests/xls/support/cfbtestfiles.h"
@@ -46,6 +49,37 @@ TEST(XlsReader, GivesBackALargeSheet)
     EXPECT_EQ(test::workbookDifferences(book, back), "");
 }
 
+TEST(XlsReader, GivesBackTextsAndWidthsAtTheEdgesOfTheRecords)
+{
+    const Workbook book = test::recordEdgesSample();
+    EXPECT_EQ(test::workbookDifferences(book, readXls(writeXls(book))), "");
+    // Default widths that DEFCOLWIDTH cannot hold, hiding every column among them, beside
+    // columns of their own width and a whole-sheet format.
+    for (const double width : { 0.0, 2.5, 8.0, 255.0 }) {
+        Workbook widths;
+        Sheet& sheet = widths.addSheet("Widths");
+        sheet.setDefaultColumnWidth(width);
+        sheet.setColumnWidth(3, 12.5);
+        sheet.setColumnWidth(4, 0);
+        sheet.setContent({ 1, 1 }, 1.0);
+        EXPECT_EQ(test::workbookDifferences(widths, readXls(writeXls(widths))), "") << width;
+        CellStyle filled;
+        filled.fillColorIndex = 2;
+        sheet.setSheetStyle(widths.styles().intern(filled));
+        EXPECT_EQ(test::workbookDifferences(widths, readXls(writeXls(widths))), "") << width << " with a sheet format";
+    }
+}
+
+// Merged areas are checked against one another once, not one at a time as they are added.
+TEST(XlsReader, GivesBackManyMergedAreas)
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet("Merged");
+    for (int row = 1; row <= 20000; ++row)
+        sheet.addCheckedMergedArea({ row, 1 + row % 3, row, 4 + row % 3 });
+    EXPECT_EQ(test::workbookDifferences(book, readXls(writeXls(book))), "");
+}
+
 TEST(XlsReader, KeepsTheFormulasItCannotExpressAsTheirResults)
 {
     Workbook book;
@@ -82,6 +116,84 @@ std::size_t bodyOf(const std::vector<std::uint8_t>& stream, std::uint16_t type, 
     }
     ADD_FAILURE() << "no record of type " << type;
     return 0;
+}
+
+// The stream with these bytes (whole records) inserted at `at`, the sheets' positions moved to
+// match.
+void insertRecords(std::vector<std::uint8_t>& stream, std::size_t at, const std::vector<std::uint8_t>& records)
+{
+    stream.insert(stream.begin() + static_cast<std::ptrdiff_t>(at), records.begin(), records.end());
+    RecordReader reader(stream, 0);
+    for (Record record = reader.next(); record.type != biff::kEof; record = reader.next()) {
+        const std::size_t position = record.offset + biff::kRecordHeaderSize;
+        if (record.type == biff::kBoundSheet && loadU32(&stream[position]) >= at)
+            test::putU32(stream, position, static_cast<std::uint32_t>(loadU32(&stream[position]) + records.size()));
+    }
+}
+
+// A record of a type no reader knows.
+const std::vector<std::uint8_t> kUnknownRecord { 0xBC, 0x7A, 0x05, 0x00, 'n', 'e', 'w', '!', 0 };
+
+TEST(XlsReader, PassesOverRecordsItDoesNotKnow)
+{
+    const auto stream = writeWorkbookStream(sampleBook());
+    auto extended = stream;
+    insertRecords(extended, bodyOf(extended, biff::kWindow2) - biff::kRecordHeaderSize, kUnknownRecord);
+    insertRecords(extended, bodyOf(extended, biff::kBof) + 16, kUnknownRecord);
+    EXPECT_EQ(test::workbookDifferences(readWorkbookStream(stream), readWorkbookStream(extended)), "");
+}
+
+// A workbook of many sheets, each a BOF and an EOF, with a ROW record of its own height for
+// `row` (1-based) in each when given.
+std::vector<std::uint8_t> manySheets(int count, std::optional<int> row = std::nullopt)
+{
+    ByteBuffer out;
+    RecordWriter writer(out);
+    writeBof(writer, biff::kBofGlobals);
+    std::vector<std::size_t> positions;
+    for (int i = 1; i <= count; ++i)
+        positions.push_back(writeBoundSheet(writer, u"S" + utf8ToUtf16(std::to_string(i))));
+    writer.emptyRecord(biff::kEof);
+    for (const std::size_t position : positions) {
+        out.patchU32(position, static_cast<std::uint32_t>(writer.offset()));
+        writeBof(writer, biff::kBofWorksheet);
+        if (row) {
+            RowRecord record;
+            record.row = *row - 1;
+            record.customHeight = true;
+            writeRow(writer, record);
+        }
+        writer.emptyRecord(biff::kEof);
+    }
+    return out.take();
+}
+
+TEST(XlsReader, RefusesMoreSheetsThanAnyWorkbookHas)
+{
+    EXPECT_EQ(readWorkbookStream(manySheets(1024)).sheetCount(), 1024);
+    try {
+        readWorkbookStream(manySheets(1025));
+        FAIL() << "1025 sheets were read";
+    } catch (const FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("more than 1024 sheets"), std::string::npos) << error.what();
+    }
+}
+
+// The model keeps every row above the last one used, so a cell in the last row costs 65536 rows:
+// a small file may have only a few sheets that reach it, a larger one more.
+TEST(XlsReader, RefusesToReachTheLastRowInMoreSheetsThanTheFileCanPayFor)
+{
+    const Workbook eight = readWorkbookStream(manySheets(8, 65536));
+    EXPECT_EQ(eight.sheet(7).lastStoredRow(), 65536);
+    try {
+        readWorkbookStream(manySheets(9, 65536));
+        FAIL() << "nine sheets reaching the last row were read from a small file";
+    } catch (const FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("rows in all"), std::string::npos) << error.what();
+    }
+    auto padded = manySheets(9, 65536);
+    padded.resize(padded.size() + 65536, 0);
+    EXPECT_EQ(readWorkbookStream(padded).sheetCount(), 9);
 }
 
 class DamagedWorkbook : public ::testing::TestWithParam<Damage> { };
@@ -133,6 +245,11 @@ const Damage kDamages[] = {
         },
         "overlap" },
     { "CellBeyondColumnIV", [](auto& s) { putU16(s, bodyOf(s, biff::kLabelSst) + 2, 300); }, "column IV" },
+    { "UnknownRecordWithALyingLength",
+        [](auto& s) {
+            insertRecords(s, bodyOf(s, biff::kWindow2) - biff::kRecordHeaderSize, { 0xBC, 0x7A, 0xFF, 0xFF, 1, 2, 3 });
+        },
+        "runs past the end" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedWorkbook, ::testing::ValuesIn(kDamages),

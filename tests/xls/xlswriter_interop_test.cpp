@@ -159,6 +159,18 @@ TEST(XlsInterop, XlrdReadsWhatTheModelHolds)
     EXPECT_EQ(test::lineDifferences(expected, actual), "");
 }
 
+// Strings split across records as xlrd joins them again: an emoji on the end of the SST record,
+// long formula results in STRING and CONTINUE records; and a default width in every column.
+TEST(XlsInterop, XlrdReadsTextsAndWidthsAtTheEdgesOfTheRecords)
+{
+    PENMOOR_NEED_READER(test::hasPythonModule("xlrd"), "python3-xlrd");
+    TemporaryFolder folder;
+    const Workbook book = test::recordEdgesSample();
+    const auto path = saveSample(folder, book, "edges.xls");
+    const auto actual = test::lines(test::runPythonScript("xlrd_dump.py", { path.string() }));
+    EXPECT_EQ(test::lineDifferences(test::expectedXlrdDump(book), actual), "");
+}
+
 // Gnumeric recalculates every formula from our tokens; each result must equal the one the model
 // cached, including C7, whose cached result in the file is wrong on purpose.
 TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)

@@ -14,6 +14,7 @@
 #include "tests/xls/support/recorddump.h"
 #include "tests/xls/support/sampleworkbooks.h"
 
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -167,8 +168,70 @@ TEST(XlsWriter, FormulaEdgesOfTheSheet)
     EXPECT_THROW(encodeFormula({ OperatorToken { Operator::Add } }, { 1, 1 }), WriteError);
 }
 
+// A string that does not fit in its record runs on into CONTINUE records, each starting with the
+// width of the characters it carries; an emoji's two halves stay together.
+TEST(XlsWriter, LongTextsRunOnIntoContinueRecords)
+{
+    const auto stream = writeWorkbookStream(test::recordEdgesSample());
+    const auto all = records(stream);
+    std::vector<std::string> afterString;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].type == biff::kSst) {
+            // Counts, then 4105 two-byte characters after the string's length and flags: the
+            // emoji's first half would fit but moves on with its second half.
+            EXPECT_EQ(all[i].body.size(), 8 + 3 + 4105 * 2u);
+            ASSERT_EQ(all[i + 1].type, biff::kContinue);
+            EXPECT_EQ(test::hex(all[i + 1].body.first(5)), "01 3D D8 00 DE");
+        }
+        if (all[i].type == biff::kString) {
+            ASSERT_EQ(all[i + 1].type, biff::kContinue);
+            EXPECT_EQ(all[i].body.size(), biff::kMaxRecordBody);
+            afterString.push_back(test::hex(all[i + 1].body.first(1)));
+        }
+    }
+    EXPECT_EQ(afterString, (std::vector<std::string> { "00", "01" })) << "one-byte, then two-byte characters";
+}
+
+// Dates and times are stored as FORMAT records: the desktop application shows their built-in
+// forms in the user's locale's way, not as the model says.
+TEST(XlsWriter, DateFormatsAreWrittenOut)
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet("S");
+    const std::vector<std::string> texts { "mmm-yy", "d-mmm-yy", "h:mm", "#,##0", "0.00%" };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        CellStyle style;
+        style.numberFormat = texts[i];
+        sheet.setContent({ 1, static_cast<int>(i) + 1 }, 41275.0);
+        sheet.setCellStyle({ 1, static_cast<int>(i) + 1 }, book.styles().intern(style));
+    }
+    std::map<std::string, std::uint16_t> indexOf;
+    std::vector<std::uint16_t> xfFormats;
+    for (const Record& record : records(writeWorkbookStream(book))) {
+        if (record.type == biff::kFormat) {
+            const FormatRecord format = parseFormat(record.body);
+            indexOf[std::string(format.text.begin(), format.text.end())] = format.index;
+        }
+        if (record.type == biff::kXf)
+            xfFormats.push_back(parseXf(record.body).format);
+    }
+    for (const char* date : { "mmm-yy", "d-mmm-yy", "h:mm" }) {
+        ASSERT_TRUE(indexOf.count(date)) << date;
+        EXPECT_GE(indexOf[date], 164) << date;
+    }
+    EXPECT_FALSE(indexOf.count("#,##0"));
+    EXPECT_FALSE(indexOf.count("0.00%"));
+    for (std::uint16_t builtin : { 3, 10 })
+        EXPECT_NE(std::find(xfFormats.begin(), xfFormats.end(), builtin), xfFormats.end()) << builtin;
+}
+
 TEST(XlsWriter, RefusesWhatTheFormatCannotHold)
 {
+    Workbook manySheets;
+    for (int i = 1; i <= 1025; ++i)
+        manySheets.addSheet("S" + std::to_string(i));
+    EXPECT_THROW(writeWorkbookStream(manySheets), WriteError);
+
     Workbook longText;
     longText.addSheet("S").setContent({ 3, 2 }, std::string(32768, 'x'));
     try {

@@ -112,6 +112,14 @@ int fileWidth(double characters)
     return static_cast<int>(std::trunc((characters * 7 + 5) / 7 * 256));
 }
 
+// Whether every column gets a COLINFO for the default width: DEFCOLWIDTH holds whole
+// characters, which Excel widens to a multiple of 8 pixels with the padding.
+bool defaultWidthInColumns(double characters)
+{
+    const double pixels = std::ceil((static_cast<double>(std::lround(characters)) * 7 + 5) / 8) * 8;
+    return std::round((pixels - 5) / 7 * 100) / 100 != characters;
+}
+
 } // namespace
 
 std::vector<std::string> expectedXlrdDump(const Workbook& book)
@@ -143,12 +151,14 @@ std::vector<std::string> expectedXlrdDump(const Workbook& book)
             lines.push_back("row " + s + " " + r + " " + std::to_string(twips) + " " + (data->heightPoints ? "1" : "0")
                 + " " + (hidden ? "1" : "0") + " " + (data->style ? formatText(book, *data->style) : "-"));
         }
+        const bool everyColumn
+            = sheet.sheetStyle() != kDefaultStyleId || defaultWidthInColumns(sheet.defaultColumnWidth());
         for (int column = 1; column <= kMaxColumns; ++column) {
             const auto width = sheet.columnWidth(column);
             const auto style = sheet.columnStyle(column);
-            if (!width && !style && sheet.sheetStyle() == kDefaultStyleId)
+            if (!width && !style && !everyColumn)
                 continue;
-            const bool hidden = width && *width == 0;
+            const bool hidden = width.value_or(sheet.defaultColumnWidth()) == 0;
             const double characters = hidden ? sheet.defaultColumnWidth() : width.value_or(sheet.defaultColumnWidth());
             lines.push_back("column " + s + " " + std::to_string(column - 1) + " "
                 + std::to_string(fileWidth(characters)) + " " + (hidden ? "1" : "0") + " "

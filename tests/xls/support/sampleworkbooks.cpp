@@ -185,6 +185,28 @@ void addOddsAndEnds(Workbook& book)
     sheet.select({ 2, 2, 5, 4 }, { 3, 3 });
 }
 
+Workbook recordEdgesSample()
+{
+    Workbook book;
+    Sheet& sheet = book.addSheet("Edges");
+    // The first string of the table: after its 4105 characters, the SST record has room for
+    // one more UTF-16 unit, the first half of the emoji.
+    sheet.setContent({ 1, 1 }, std::string(4105, 'x') + "\xF0\x9F\x98\x80 after");
+    std::string latin;
+    std::string greek;
+    for (int i = 0; i < 1000; ++i) {
+        latin += "line " + std::to_string(i) + "; ";
+        greek += "Ωμέγα ";
+    }
+    sheet.setContent({ 1, 2 }, latin);
+    sheet.setContent({ 2, 2 }, formula({ relative(-1, 0) }, latin));
+    sheet.setContent({ 1, 3 }, greek);
+    sheet.setContent({ 2, 3 }, formula({ relative(-1, 0) }, greek));
+    sheet.setDefaultColumnWidth(10);
+    sheet.setColumnWidth(2, 20);
+    return book;
+}
+
 Workbook largeSample(int rows, int columns)
 {
     Workbook book;

@@ -17,6 +17,12 @@ engine::Workbook cashFlowSample();
 // columns, a portrait page with a zoom.
 void addOddsAndEnds(engine::Workbook& workbook);
 
+// Texts and widths at the edges of what one record holds: a shared string whose emoji falls
+// on the end of the SST record, formulas whose text results run on into CONTINUE records (in
+// one-byte and in two-byte characters), and a default column width that DEFCOLWIDTH's whole
+// characters cannot hold.
+engine::Workbook recordEdgesSample();
+
 // The grid of the large benchmark: rows x columns of bordered, filled, "#,##0" cells with a
 // label in column B and a formula in every tenth row.
 engine::Workbook largeSample(int rows, int columns);
