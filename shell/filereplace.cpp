@@ -3,8 +3,6 @@
 #include "shell/newentry.h"
 #include "shell/windowserror.h"
 
-#include <cerrno>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -20,10 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Creates a new, empty file beside target under a name that no other file has. The creation
-// fails when anything of that name exists, so no other process can slip a file or a link in
-// its place between choosing the name and writing.
-std::error_code createBeside(const fs::path& target, fs::path& created)
+// Creates a new, empty file in target's folder under a name that no other file has, and keeps
+// it open. The creation fails when anything of that name exists, so no other process can slip
+// a file or a link in its place between choosing the name and writing. The name is short
+// whatever target's is, so a target whose name is as long as the system allows can be
+// replaced too.
+std::error_code createBeside(const fs::path& target, fs::path& created, NewFile& file)
 {
     // Fresh names rarely clash; this many clashes in a row means the names are not random.
     constexpr int kMaximumDraws = 1000;
@@ -32,10 +32,9 @@ std::error_code createBeside(const fs::path& target, fs::path& created)
     std::random_device seed;
     std::mt19937_64 random((std::uint64_t { seed() } << 32) | seed());
     for (int draw = 0; draw < kMaximumDraws; ++draw) {
-        fs::path candidate = target;
-        candidate += ".~" + std::to_string(random() % 1000000000) + ".tmp";
+        const fs::path candidate = target.parent_path() / (".~pm" + std::to_string(random() % 1000000000) + ".tmp");
         std::error_code error;
-        switch (createNewFile(candidate, kNewFileAccess, error)) {
+        switch (createNewFile(candidate, kNewFileAccess, file, error)) {
         case NewEntry::Created:
             created = candidate;
             return {};
@@ -48,23 +47,16 @@ std::error_code createBeside(const fs::path& target, fs::path& created)
     return std::make_error_code(std::errc::file_exists);
 }
 
-std::error_code writeWhole(const fs::path& path, std::span<const std::uint8_t> bytes)
+// Writes the bytes through the handle of the creation and has them put on the disk, so that
+// the file renamed into place is complete even after a crash; closes the file either way.
+std::error_code writeWhole(NewFile& file, std::span<const std::uint8_t> bytes)
 {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::error_code error = file.write(bytes);
+    if (!error) {
+        error = file.flushToDisk();
     }
-    if (out) {
-        out.close();
-    }
-    if (out) {
-        return {};
-    }
-    const int code = errno != 0 ? errno : EIO;
-    std::error_code ignored; // the partial file is removed as far as the system lets us
-    fs::remove(path, ignored);
-    return { code, std::generic_category() };
+    const std::error_code closing = file.close();
+    return error ? error : closing;
 }
 
 } // namespace
@@ -107,10 +99,12 @@ std::error_code replaceFileContents(const fs::path& target, std::span<const std:
         return std::make_error_code(std::errc::is_a_directory);
     }
     fs::path temporary;
-    if (const std::error_code error = createBeside(target, temporary)) {
+    NewFile file;
+    if (const std::error_code error = createBeside(target, temporary, file)) {
         return error;
     }
-    if (const std::error_code error = writeWhole(temporary, bytes)) {
+    if (const std::error_code error = writeWhole(file, bytes)) {
+        fs::remove(temporary, ignored); // the partial file is removed as far as the system lets us
         return error;
     }
     giveAccessOf(target, temporary);

@@ -8,11 +8,11 @@
 namespace penmoor {
 
 // Gives the file at target exactly these bytes. They are written to a new file beside it first
-// and that file is then renamed over target in one step, so target is never half-written and an
-// existing file there is replaced only once its successor is complete. On failure target is as
-// it was, nothing is left beside it, and the result holds the system's reason; it is empty on
-// success. The new file is created so that nothing already there (a planted link, say) is
-// followed, and it keeps the permissions of the file it replaces.
+// and put on the disk, and that file is then renamed over target in one step, so target is never
+// half-written and an existing file there is replaced only once its successor is complete. On
+// failure target is as it was, nothing is left beside it, and the result holds the system's
+// reason; it is empty on success. The new file is created so that nothing already there (a
+// planted link, say) is followed, and it keeps the permissions of the file it replaces.
 [[nodiscard]] std::error_code replaceFileContents(
     const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 

@@ -4,6 +4,7 @@
 #include "shell/utf8path.h"
 #include "shell/windowserror.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -40,16 +41,47 @@ NewEntry outcome(BOOL succeeded, std::error_code& error)
 
 } // namespace
 
-NewEntry createNewFile(const std::filesystem::path& path, std::filesystem::perms, std::error_code& error)
+NewEntry createNewFile(const std::filesystem::path& path, std::filesystem::perms, NewFile& file, std::error_code& error)
 {
-    const HANDLE file
+    file.close();
+    const HANDLE handle
         = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    const BOOL created = file != INVALID_HANDLE_VALUE;
+    const BOOL created = handle != INVALID_HANDLE_VALUE;
     const NewEntry result = outcome(created, error);
     if (created) {
-        CloseHandle(file);
+        file.m_handle = handle;
     }
     return result;
+}
+
+std::error_code NewFile::write(std::span<const std::uint8_t> bytes)
+{
+    // WriteFile takes at most 4 GiB minus one at a time.
+    constexpr std::size_t kLargestWrite = 1u << 30;
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const DWORD count = static_cast<DWORD>(std::min(bytes.size(), kLargestWrite));
+        if (!WriteFile(m_handle, bytes.data(), count, &written, nullptr)) {
+            return fromWindowsError(GetLastError());
+        }
+        bytes = bytes.subspan(written);
+    }
+    return {};
+}
+
+std::error_code NewFile::flushToDisk()
+{
+    return FlushFileBuffers(m_handle) ? std::error_code() : fromWindowsError(GetLastError());
+}
+
+std::error_code NewFile::close()
+{
+    if (m_handle == nullptr) {
+        return {};
+    }
+    const BOOL closed = CloseHandle(m_handle);
+    m_handle = nullptr;
+    return closed ? std::error_code() : fromWindowsError(GetLastError());
 }
 
 // A folder in the user's temporary folder inherits that folder's access list, which admits
@@ -79,16 +111,49 @@ NewEntry outcome(bool succeeded, std::error_code& error)
 
 } // namespace
 
-NewEntry createNewFile(const std::filesystem::path& path, std::filesystem::perms access, std::error_code& error)
+NewEntry createNewFile(
+    const std::filesystem::path& path, std::filesystem::perms access, NewFile& file, std::error_code& error)
 {
+    file.close();
     // O_EXCL also refuses a symbolic link of that name, dangling or not.
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
         static_cast<mode_t>(access & std::filesystem::perms::mask));
-    const NewEntry result = outcome(file >= 0, error);
-    if (file >= 0) {
-        ::close(file);
+    const NewEntry result = outcome(descriptor >= 0, error);
+    if (descriptor >= 0) {
+        file.m_descriptor = descriptor;
     }
     return result;
+}
+
+std::error_code NewFile::write(std::span<const std::uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(m_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            return { errno, std::generic_category() };
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+std::error_code NewFile::flushToDisk()
+{
+    return ::fsync(m_descriptor) == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+std::error_code NewFile::close()
+{
+    if (m_descriptor < 0) {
+        return {};
+    }
+    // The descriptor is gone after close() even when it reports an error, so it is never retried.
+    const int result = ::close(m_descriptor);
+    m_descriptor = -1;
+    return result == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
 NewEntry createPrivateFolder(const std::filesystem::path& path, std::error_code& error)
@@ -101,7 +166,8 @@ NewEntry createPrivateFolder(const std::filesystem::path& path, std::error_code&
 NewEntry createNewFile(const std::filesystem::path& path, std::error_code& error)
 {
     using std::filesystem::perms;
-    return createNewFile(path, perms::owner_read | perms::owner_write, error);
+    NewFile file;
+    return createNewFile(path, perms::owner_read | perms::owner_write, file, error);
 }
 
 std::filesystem::path createUnderFreshName(const std::filesystem::path& folder,

@@ -1,6 +1,7 @@
 #include "shell/filereplace.h"
 #include "tests/support/temporaryfolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -59,6 +60,25 @@ TEST_F(FileReplaceTest, WritesANewFileOrReplacesAnOldOneLeavingNothingBeside)
     EXPECT_FALSE(replaceFileContents(target, {}));
     EXPECT_EQ(readFile(target), "");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ "plan.xls" }));
+}
+
+// The new file beside the target has a short name of its own, so a target whose name is as long
+// as the system allows is replaced like any other.
+TEST_F(FileReplaceTest, ReplacesAFileWhoseNameIsAsLongAsTheSystemAllows)
+{
+    std::size_t length = 255;
+#ifdef _WIN32
+    // There the whole path must also stay within MAX_PATH (260 characters with the final NUL).
+    length = std::min<std::size_t>(length, 259 - folder.path().wstring().size() - 1);
+#endif
+    const std::string name = std::string(length - 4, 'p') + ".xls";
+    const fs::path target = folder / name;
+    writeFile(target, "last year's plan");
+    ASSERT_EQ(readFile(target), "last year's plan");
+
+    EXPECT_FALSE(replaceFileContents(target, bytes));
+    EXPECT_EQ(readFile(target), asText);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ name }));
 }
 
 TEST_F(FileReplaceTest, AFailureLeavesTheTargetAsItWasAndNothingBeside)
