@@ -1,6 +1,7 @@
 #include "automation/privatefolder.h"
 #include "automation/temporaryworkbook.h"
 #include "shell/newentry.h"
+#include "shell/utf8path.h"
 #include "tests/automation/scriptedrandom.h"
 #include "tests/support/temporaryfolder.h"
 
@@ -99,6 +100,26 @@ TEST(ClaimTemporaryWorkbook, DrawsANewNameAtOnceWhenTheNameIsTaken)
     EXPECT_FALSE(fs::exists(folder / "elsewhere.xls"));
 #endif
     EXPECT_EQ(readText(folder / "qarnet11111111.xls"), "the user's own file");
+}
+
+// Folder names reach the system as what they are, not through a narrow code page, on Windows
+// too; a failure names the folder in UTF-8.
+TEST(ClaimTemporaryWorkbook, WorksInAFolderWithNonAsciiLetters)
+{
+    TemporaryFolder folder;
+    const fs::path letters = folder.file("Überschuss 現金");
+    fs::create_directory(letters);
+    const fs::path claimed = claimTemporaryWorkbook(letters, scriptedRandom(drawsForDigits("13572468")));
+    EXPECT_EQ(claimed, letters / "qarnet13572468.xls");
+    EXPECT_TRUE(fs::is_regular_file(claimed));
+
+    const fs::path missing = letters / fs::path(u8"Ärger");
+    try {
+        claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 }));
+        FAIL() << "a missing folder must fail";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + utf8Text(missing) + "\": "), std::string::npos) << e.what();
+    }
 }
 
 TEST(ClaimTemporaryWorkbook, FailsWithTheFolderNamedInsteadOfSpinning)
