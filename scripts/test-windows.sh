@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_build=${1:?the Linux penmoor-build to compare with}
+# Wine turns the command-line arguments into UTF-16 by the locale: the non-ASCII folder name
+# below must be read as UTF-8 whatever locale the caller (CI, say) runs under.
+export LC_ALL=C.UTF-8
 
 cmake --preset windows
 cmake --build --preset windows
