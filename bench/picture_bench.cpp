@@ -1,42 +1,46 @@
+// The picture of each plan's sheet, as the build's CopyPicture paints it (bounded in size, so
+// the large plans cost little more than their visible top), its layout alone, and the growth
+// of a painted block with its rows below that bound.
+#include "bench/persize.h"
 #include "bench/picturesheet.h"
+#include "spreadsheet/picture/enginepicturerenderer.h"
 #include "spreadsheet/picture/picturelayout.h"
 #include "spreadsheet/picture/qttextmetrics.h"
 #include "spreadsheet/picture/sheetpainter.h"
+#include "spreadsheet/picture/workbookregion.h"
 
 #include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
-
 namespace {
 
-// 47 item rows and 16 columns, the size of the default sheet.
-constexpr int kDefaultSections = 3;
+using namespace penmoor;
 
-void BM_PictureLayoutOfDefaultSheet(benchmark::State& state)
+void paintPicture(benchmark::State& state, const bench::PlanSize& size)
 {
-    const auto region = penmoor::bench::cashFlowLikeRegion(kDefaultSections);
-    const penmoor::picture::QtTextMetrics metrics;
+    const engine::Workbook book = bench::planWorkbook(size);
+    const engine::Sheet& sheet = book.sheet(book.activeSheetIndex());
+    picture::EnginePictureRenderer renderer;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(penmoor::picture::layOutPicture(region, metrics));
+        benchmark::DoNotOptimize(renderer.renderPicture(book, sheet, sheet.usedRange()));
     }
 }
-BENCHMARK(BM_PictureLayoutOfDefaultSheet)->Unit(benchmark::kMillisecond);
 
-void BM_PictureOfDefaultSheet(benchmark::State& state)
+void layOutPicture(benchmark::State& state, const bench::PlanSize& size)
 {
-    const auto region = penmoor::bench::cashFlowLikeRegion(kDefaultSections);
+    const engine::Workbook book = bench::planWorkbook(size);
+    const engine::Sheet& sheet = book.sheet(book.activeSheetIndex());
+    const picture::QtTextMetrics metrics;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(penmoor::picture::paintSheetRegion(region));
+        benchmark::DoNotOptimize(picture::layOutPicture(picture::sheetRegion(book, sheet, sheet.usedRange()), metrics));
     }
 }
-BENCHMARK(BM_PictureOfDefaultSheet)->Unit(benchmark::kMillisecond);
 
 // Growth with the number of rows (355 pixels a section); 64 sections stay below the bound.
 void BM_PictureOfLongSheet(benchmark::State& state)
 {
-    const auto region = penmoor::bench::cashFlowLikeRegion(static_cast<int>(state.range(0)));
+    const auto region = bench::cashFlowLikeRegion(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(penmoor::picture::paintSheetRegion(region));
+        benchmark::DoNotOptimize(picture::paintSheetRegion(region));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -50,6 +54,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
+    bench::registerPerSize("BM_Picture", paintPicture);
+    bench::registerPerSize("BM_PictureLayout", layOutPicture);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,16 +1,19 @@
-// The sheet builder writing a whole cash-flow sheet into the built-in spreadsheet application,
-// in memory: the default sheet, and the largest list over ten years of months.
+// The sheet builder writing the whole cash-flow sheet of each plan into the built-in
+// spreadsheet application, in memory.
 #include "bench/largeitemlist.h"
+#include "bench/persize.h"
 #include "report/twelvemonthcashflow.h"
 #include "spreadsheet/builtin/builtinapplication.h"
-
-#include <benchmark/benchmark.h>
 
 namespace penmoor {
 namespace {
 
-void buildSheets(benchmark::State& state, bench::LargeItemList& list)
+void buildSheet(benchmark::State& state, const bench::PlanSize& size)
 {
+    bench::LargeItemList list(size.items);
+    list.view.setOptionOn(OptionButton::Option3, true);
+    list.view.setText(TextBox::Text6, std::to_string(size.firstYear));
+    list.view.setText(TextBox::Text7, std::to_string(size.lastYear));
     engine::BuiltinApplicationFactory factory;
     for (auto _ : state) {
         state.PauseTiming();
@@ -21,28 +24,7 @@ void buildSheets(benchmark::State& state, bench::LargeItemList& list)
     }
 }
 
-// 44 items over the twelve months of one year: 16 columns, 53 rows.
-void BM_DefaultSheet(benchmark::State& state)
-{
-    bench::LargeItemList list(44);
-    list.view.setOptionOn(OptionButton::Option3, true);
-    list.view.setText(TextBox::Text6, "2031");
-    list.view.setText(TextBox::Text7, "2031");
-    buildSheets(state, list);
-}
-
-// 32,768 items over the months of 2020 to 2030: 136 columns, 32,777 rows.
-void BM_LargestSheet(benchmark::State& state)
-{
-    bench::LargeItemList list(kMaximumItemCount);
-    list.view.setOptionOn(OptionButton::Option3, true);
-    list.view.setText(TextBox::Text6, "2020");
-    list.view.setText(TextBox::Text7, "2030");
-    buildSheets(state, list);
-}
-
-BENCHMARK(BM_DefaultSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargestSheet)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = bench::registerPerSize("BM_BuildSheet", buildSheet);
 
 } // namespace
 } // namespace penmoor

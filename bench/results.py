@@ -1,0 +1,268 @@
+# Writes bench/RESULTS.md from what bench/run.sh measured in its working folder: Google Benchmark
+# JSON (gb/), hyperfine JSON (hf-*.json), peak memory (memory.tsv), the peers' content checks
+# (check-*.md) and the machine (machine.txt). The section "Fixes made from these measurements"
+# of an existing RESULTS.md is written by hand and kept as it is.
+#   /usr/bin/python3 results.py WORKFOLDER RESULTS.md
+import glob
+import json
+import os
+import statistics
+import sys
+
+SIZES = ("S", "M", "L")
+FIXES = "## Fixes made from these measurements"
+STAGES = (
+    ("BM_BuildSheet", "building the sheet in memory (sheet builder and built-in application)"),
+    ("BM_WriteXls", "writing the .xls file (in memory)"),
+    ("BM_ReadXls", "reading the .xls file back (Open, in memory)"),
+    ("BM_PictureLayout", "laying out the picture"),
+    ("BM_Picture", "rendering the picture"),
+    ("BM_HeadlessBuild", "the whole build in process, without a picture"),
+)
+EDITS = (
+    ("BM_InsertItem", "insert an item (model and relist)"),
+    ("BM_RenameItem", "rename an item (model and relist)"),
+    ("BM_DeleteItem", "delete an item (model and relist)"),
+    ("BM_RenameInWindow", "rename in the main window, repainted"),
+    ("BM_InsertThenDeleteInWindow", "insert, then delete, in the main window, repainted (two edits)"),
+)
+
+
+class Timing:
+    """Times of repeated runs, in seconds."""
+
+    def __init__(self, times):
+        self.times = sorted(times)
+        self.median = statistics.median(self.times)
+
+    def text(self):
+        return "%s (%s–%s)" % (duration(self.median), duration(self.times[0]), duration(self.times[-1]))
+
+
+def duration(seconds):
+    if seconds >= 1:
+        return "%.2f s" % seconds
+    if seconds >= 0.001:
+        return "%.3g ms" % (seconds * 1000)
+    return "%.3g µs" % (seconds * 1e6)
+
+
+def megabytes(kilobytes):
+    return "%.1f MB" % (kilobytes / 1024)
+
+
+def ratio(ours, theirs):
+    return "%.3g" % (ours / theirs)
+
+
+def load_benchmarks(work):
+    """Google Benchmark runs by name: their real times in seconds, and their counters."""
+    units = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    times, counters = {}, {}
+    for path in glob.glob(os.path.join(work, "gb", "*.json")):
+        with open(path) as file:
+            for run in json.load(file)["benchmarks"]:
+                if run.get("run_type") != "iteration":
+                    continue
+                name = run["run_name"]
+                times.setdefault(name, []).append(run["real_time"] * units[run["time_unit"]])
+                counters[name] = run
+    return {name: Timing(values) for name, values in times.items()}, counters
+
+
+def load_processes(work, label):
+    with open(os.path.join(work, "hf-%s.json" % label)) as file:
+        return {result["command"]: Timing(result["times"]) for result in json.load(file)["results"]}
+
+
+def load_memory(work):
+    peaks = {}
+    with open(os.path.join(work, "memory.tsv")) as file:
+        for line in file:
+            label, name, kilobytes = line.rstrip("\n").split("\t")
+            peaks.setdefault((label, name), []).append(int(kilobytes))
+    return {key: statistics.median(values) for key, values in peaks.items()}
+
+
+def load_machine(work):
+    machine = {"package": []}
+    with open(os.path.join(work, "machine.txt")) as file:
+        for line in file:
+            key, value = line.rstrip("\n").split("=", 1)
+            if key == "package":
+                machine["package"].append(value)
+            else:
+                machine[key] = value
+    return machine
+
+
+class Report:
+    def __init__(self, work):
+        self.benchmarks, self.counters = load_benchmarks(work)
+        self.writers = {size: load_processes(work, size) for size in SIZES}
+        self.open = load_processes(work, "open")
+        self.picture = load_processes(work, "picture")
+        self.memory = load_memory(work)
+        self.machine = load_machine(work)
+        self.checks = {}
+        for size in SIZES:
+            with open(os.path.join(work, "check-%s.md" % size)) as file:
+                self.checks[size] = file.read()
+        self.cells = {size: self.counters["BM_WriteXls/" + size]["cells"] for size in SIZES}
+        self.goals = []
+        self.lines = []
+
+    def add(self, *lines):
+        self.lines.extend(lines)
+
+    def goal(self, text, measured, met):
+        self.goals.append("| %s | %s | %s |" % (text, measured, "met" if met else "**missed**"))
+
+    def header(self):
+        m = self.machine
+        self.add("# Benchmark results", "",
+                 "Measured by `bench/run.sh` on %s%s." % (m["date"], " (a quick trial run)" if "quick" in m else ""),
+                 "Machine: %s, %s cores, %s of memory; %s; %s." % (m["cpu"], m["cores"], m["memory"], m["system"],
+                                                                   m["compiler"]),
+                 "Peers and tools (Debian packages): %s." % ", ".join(m["package"]), "",
+                 "Whole processes are timed with hyperfine: the median, and min–max, of repeated runs. Peak memory "
+                 "(maximum resident set) is the median of three runs under `/usr/bin/time`. Every ratio Penmoor/peer "
+                 "compares medians from the same run. In-process stages are Google Benchmark runs: the median and "
+                 "min–max of its repetitions.", "",
+                 "Plans, all By Month: S = the 44 default items over the months of 2013, M = 1,000 items over 120 "
+                 "months (2021 to 2030), L = 32,768 items over 132 months (2020 to 2030, the widest By Month sheet). "
+                 "Items beyond the default list are entry lines in the expenses section. The sheets span %s cells "
+                 "(A1 to the end of the used range)." % ", ".join(
+                     "%s %s" % (size, "{:,}".format(int(self.cells[size]))) for size in SIZES), "")
+
+    def writing(self):
+        self.add("## Writing the workbook, whole process", "",
+                 "`penmoor-build` without a picture beside the peers writing the same sheet from its description "
+                 "(`plan_tool describe`): a C++ program with libxlsxwriter (an .xlsx file, in its constant-memory "
+                 "mode) and a Python script with xlwt (an .xls file). The parse-only runs read the description and "
+                 "write nothing: the part of a peer's time that is not its library's.", "",
+                 "| size | | Penmoor | libxlsxwriter | xlwt | Penmoor / libxlsxwriter | Penmoor / xlwt |",
+                 "|---|---|---:|---:|---:|---:|---:|")
+        for size in SIZES:
+            runs = self.writers[size]
+            ours, lxw, xlwt = runs["penmoor"], runs["libxlsxwriter"], runs["xlwt"]
+            memory = {name: self.memory[(size, name)] for name in ("penmoor", "libxlsxwriter", "xlwt")}
+            self.add("| %s | time | %s | %s | %s | %s | %s |" % (
+                size, ours.text(), lxw.text(), xlwt.text(), ratio(ours.median, lxw.median),
+                ratio(ours.median, xlwt.median)))
+            self.add("| | peak memory | %s | %s | %s | %s | %s |" % (
+                megabytes(memory["penmoor"]), megabytes(memory["libxlsxwriter"]), megabytes(memory["xlwt"]),
+                ratio(memory["penmoor"], memory["libxlsxwriter"]), ratio(memory["penmoor"], memory["xlwt"])))
+            self.add("| | parse only | | %s (%.0f %%) | %s (%.0f %%) | | |" % (
+                runs["libxlsxwriter parse only"].text(), 100 * runs["libxlsxwriter parse only"].median / lxw.median,
+                runs["xlwt parse only"].text(), 100 * runs["xlwt parse only"].median / xlwt.median))
+        self.add("", "The parse-only share of xlwt includes starting Python and importing xlwt.", "")
+        s, m, l = (self.writers[size] for size in SIZES)
+        self.goal("S no slower than the libxlsxwriter peer", "%s vs %s" % (
+            duration(s["penmoor"].median), duration(s["libxlsxwriter"].median)),
+            s["penmoor"].median <= s["libxlsxwriter"].median)
+        for peer in ("xlwt", "libxlsxwriter"):
+            self.goal("M at most half the time of the %s peer" % peer, "ratio %s" % ratio(
+                m["penmoor"].median, m[peer].median), m["penmoor"].median <= m[peer].median / 2)
+        for peer, share in (("xlwt", 10), ("libxlsxwriter", 20)):
+            self.goal("L at most 1/%d of the %s peer's time" % (share, peer), "ratio %s (1/%.1f)" % (
+                ratio(l["penmoor"].median, l[peer].median), l[peer].median / l["penmoor"].median),
+                l["penmoor"].median <= l[peer].median / share)
+        ours, xlwt = self.memory[("L", "penmoor")], self.memory[("L", "xlwt")]
+        self.goal("peak memory at L at most half of the xlwt peer's", "%s vs %s" % (megabytes(ours), megabytes(xlwt)),
+                  ours <= xlwt / 2)
+
+    def beside(self, label, title, text, peer, share, goal):
+        """A whole-process comparison of Penmoor with one other program, and its goal."""
+        runs = getattr(self, label)
+        ours, theirs = runs["penmoor"], runs[peer]
+        memory = self.memory[(label, "penmoor")], self.memory[(label, peer)]
+        self.add(title, "", text, "", "| | Penmoor | %s | Penmoor / %s |" % (peer, peer), "|---|---:|---:|---:|",
+                 "| time | %s | %s | %s |" % (ours.text(), theirs.text(), ratio(ours.median, theirs.median)),
+                 "| peak memory | %s | %s | %s |" % (megabytes(memory[0]), megabytes(memory[1]),
+                                                     ratio(memory[0], memory[1])), "")
+        self.goal(goal, "ratio %s (1/%.1f)" % (ratio(ours.median, theirs.median), theirs.median / ours.median),
+                  ours.median <= theirs.median / share)
+
+    def reading(self):
+        self.beside("open", "## Opening the L workbook, whole process",
+                    "Our reader (`plan_tool open`, the Open of the built-in application) beside python3-xlrd "
+                    "(`open_workbook` with `formatting_info=True`, as ours reads formats too), on the same file.",
+                    "xlrd", 4, "Open of L at most 1/4 of xlrd's time")
+
+    def picture_run(self):
+        self.beside("picture", "## S with its picture, whole process",
+                    "`penmoor-build --picture` (workbook and PNG) beside LibreOffice headless converting the same "
+                    "workbook to PDF, with a profile folder of its own.",
+                    "libreoffice", 10, "S with --picture at most 1/10 of LibreOffice's PDF conversion")
+
+    def stages(self):
+        cells = self.cells["L"] / self.cells["M"]
+        self.add("## Stages in process", "",
+                 "Growth from M to L set against the growth of the cell count (%.1f times)." % cells, "",
+                 "| stage | S | M | L | L / M |", "|---|---:|---:|---:|---:|")
+        growth = []
+        for name, text in STAGES:
+            timings = [self.benchmarks[name + "/" + size] for size in SIZES]
+            grows = timings[2].median / timings[1].median
+            growth.append((text, grows))
+            self.add("| %s | %s |" % (text, " | ".join(t.text() for t in timings)) + " %.1f |" % grows)
+        whole = self.writers["L"]["penmoor"].median / self.writers["M"]["penmoor"].median
+        growth.append(("penmoor-build, whole process", whole))
+        self.add("| penmoor-build, whole process (above) | | | | %.1f |" % whole, "",
+                 "The picture is bounded in size, so it grows far less than the sheet.", "")
+        slowest = max(growth, key=lambda item: item[1])
+        self.goal("each stage grows from M to L no faster than the cells (%.1f times)" % cells,
+                  "at most %.1f times (%s)" % (slowest[1], slowest[0]), slowest[1] <= cells)
+
+    def edits(self):
+        self.add("## Editing the 32,768-item list", "",
+                 "One edit, including the recomputation of every derived field and the relist of every entry.", "",
+                 "| edit | time |", "|---|---:|")
+        slowest = 0
+        for name, text in EDITS:
+            timing = self.benchmarks[name]
+            edits = 2 if "ThenDelete" in name else 1
+            slowest = max(slowest, timing.median / edits)
+            self.add("| %s | %s |" % (text, timing.text()))
+        self.add("")
+        self.goal("an edit of the 32,768-item list, relist included, well under 100 ms",
+                  "at most %s an edit" % duration(slowest), slowest <= 0.05)
+
+    def checked(self):
+        self.add("## The peers wrote the same sheet", "",
+                 "`bench/check_peers.py` read our file and xlwt's with python3-xlrd and compared every cell: kind, "
+                 "constant value and the whole format as shown (font, number format, fill, borders, alignment, "
+                 "colours as RGB), and row heights, column widths, print area and page setup (xlwt stores no "
+                 "formula results, so formulas are compared by position). libxlsxwriter's .xlsx is counted from its "
+                 "XML. libxlsxwriter takes a header or footer margin of 0 as its default of 0.3 inches.", "")
+        for size in SIZES:
+            self.add(self.checks[size].rstrip("\n"), "")
+
+    def text(self, kept):
+        self.header()
+        self.writing()
+        self.reading()
+        self.picture_run()
+        self.stages()
+        self.edits()
+        self.checked()
+        goals = ["## Goals", "", "| goal | measured | |", "|---|---|---|"] + self.goals + [""]
+        first = self.lines.index("## Writing the workbook, whole process")
+        lines = self.lines[:first] + goals + self.lines[first:]
+        return "\n".join(lines) + "\n" + kept
+
+
+def main(work, results):
+    kept = ""
+    if os.path.exists(results):
+        with open(results) as file:
+            previous = file.read()
+        if FIXES in previous:
+            kept = previous[previous.index(FIXES):]
+    text = Report(work).text(kept)
+    with open(results, "w") as file:
+        file.write(text)
+
+
+main(*sys.argv[1:])
