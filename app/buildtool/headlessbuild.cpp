@@ -18,6 +18,7 @@
 
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 namespace penmoor {
 
@@ -137,14 +138,14 @@ xl::Picture pictureOfSavedWorkbook(xl::ApplicationFactory& spreadsheets, const f
 {
     const std::unique_ptr<xl::Application> second = OpenWorkbookInNewInstance(spreadsheets, workbookFile);
     const std::unique_ptr<xl::Workbook> reopened = ReopenedWorkbook(*second);
-    const std::optional<xl::Picture> picture = SheetPicture(*reopened);
+    std::optional<xl::Picture> picture = SheetPicture(*reopened);
     second->setDisplayAlerts(false);
     reopened->Close();
     second->Quit();
     if (!picture) {
         throw std::runtime_error("The sheet has nothing below its first row, so there is no picture of it.");
     }
-    return *picture;
+    return std::move(*picture);
 }
 
 // Writes the picture as PNG into a new file of the build's own beside its target.

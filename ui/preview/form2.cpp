@@ -138,7 +138,7 @@ void Form2::connectControls()
 
 void Form2::setPicture(xl::Picture picture)
 {
-    showPicture(toImage(picture));
+    showPicture(toImage(std::move(picture)));
 }
 
 void Form2::showPicture(const QImage& picture)
