@@ -3,6 +3,7 @@
 #include "automation/contract/constants.h"
 #include "automation/contract/error.h"
 #include "spreadsheet/builtin/contractvalues.h"
+#include "spreadsheet/formula/valuetext.h"
 #include "spreadsheet/workbook/text.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ std::string BuiltinFont::Name() const
 
 void BuiltinFont::setName(const std::string& name)
 {
-    if (name.empty() || characterCount(name) > kMaxFontNameLength)
+    if (name.empty() || utf16Length(name) > kMaxFontNameLength)
         throw xl::Error("The font name \"" + name + "\" is not valid: it must have 1 to 31 characters.");
     m_target.format([&](CellStyle& style) { style.font.name = name; });
 }
@@ -57,7 +58,7 @@ double BuiltinFont::Size() const
 void BuiltinFont::setSize(double points)
 {
     if (!std::isfinite(points) || points < kMinFontSize || points > kMaxFontSize)
-        throw xl::Error("The font size " + std::to_string(points) + " is not valid: it must be 1 to 409 points.");
+        throw xl::Error("The font size " + numberText(points) + " is not valid: it must be 1 to 409 points.");
     m_target.format([&](CellStyle& style) { style.font.sizePoints = points; });
 }
 

@@ -213,8 +213,9 @@ std::string BuiltinRange::NumberFormat() const
 
 void BuiltinRange::setNumberFormat(const std::string& format)
 {
-    if (format.size() > kMaxNumberFormatLength)
-        throw xl::Error("The number format \"" + format.substr(0, 60) + "...\" is longer than 255 characters.");
+    if (utf16Length(format) > kMaxNumberFormatLength)
+        throw xl::Error("The number format \"" + std::string(leadingCharacters(format, 60))
+            + "...\" is longer than 255 characters.");
     const std::string stored = format.empty() || equalsIgnoringCase(format, "General") ? "General" : format;
     m_target.format([&](CellStyle& style) { style.numberFormat = stored; });
 }
@@ -253,10 +254,15 @@ void BuiltinRange::forEachCellToFill(const std::function<void(CellPosition)>& st
     }
 }
 
+void BuiltinRange::checkEntryLength(std::string_view text) const
+{
+    if (utf16Length(text) > kMaxTextLength)
+        throw xl::Error("The text entered into " + Address() + " is longer than 32767 characters.");
+}
+
 void BuiltinRange::setFormulaR1C1(const std::string& text)
 {
-    if (text.size() > kMaxTextLength)
-        throw xl::Error("The text entered into " + Address() + " is longer than 32767 characters.");
+    checkEntryLength(text);
     Sheet& sheet = m_target.sheet().sheet();
     if (!text.empty() && text.front() == '=') {
         const TokenArray tokens = parseFormulaR1C1(text);
@@ -277,8 +283,7 @@ void BuiltinRange::setFormulaR1C1(const std::string& text)
 
 void BuiltinRange::setLiteralText(const std::string& text)
 {
-    if (text.size() > kMaxTextLength)
-        throw xl::Error("The text entered into " + Address() + " is longer than 32767 characters.");
+    checkEntryLength(text);
     Sheet& sheet = m_target.sheet().sheet();
     forEachCellToFill(
         [&](CellPosition cell) { sheet.setContent(cell, text.empty() ? CellContent {} : CellContent { text }); });

@@ -3,6 +3,8 @@
 #include "automation/contract/range.h"
 #include "spreadsheet/builtin/rangetarget.h"
 
+#include <string_view>
+
 namespace penmoor::engine {
 
 // A range of the built-in application: a block of one sheet, seen as its cells or as the
@@ -50,6 +52,8 @@ public:
     xl::Picture CopyPicture() override;
 
 private:
+    // Refuses an entry longer than a cell can hold (32767 UTF-16 units, as in .xls files).
+    void checkEntryLength(std::string_view text) const;
     // Calls store(cell) for every cell of the range, refusing blocks too large to fill.
     void forEachCellToFill(const std::function<void(CellPosition)>& store) const;
     const Region& region() const { return m_target.region(); }

@@ -40,7 +40,7 @@ struct Operand {
 // A converted value, or the error that stands for it.
 template <class T> using Result = std::variant<T, xl::ErrorValue>;
 
-// The longest text a cell can hold.
+// The longest text a cell can hold, in UTF-16 units.
 inline constexpr std::size_t kMaxTextLength = 32767;
 
 // Conversions of the application's operators: an empty cell is 0, "" or FALSE; TRUE is 1;

@@ -71,7 +71,7 @@ int compareValues(xl::Value a, xl::Value b)
         return *x < y ? -1 : *x > y ? 1 : 0;
     }
     if (const std::string* x = std::get_if<std::string>(&a))
-        return compareIgnoringCase(*x, std::get<std::string>(b));
+        return compareFoldingCase(*x, std::get<std::string>(b));
     const bool x = std::get<bool>(a);
     const bool y = std::get<bool>(b);
     return x == y ? 0 : (x ? 1 : -1);
@@ -87,7 +87,7 @@ xl::Value binary(Operator op, const xl::Value& a, const xl::Value& b)
         if (const xl::ErrorValue* error = errorOf(right))
             return *error;
         std::string text = std::get<std::string>(left) + std::get<std::string>(right);
-        if (text.size() > kMaxTextLength)
+        if (utf16Length(text) > kMaxTextLength)
             return xl::ErrorValue::Value;
         return text;
     }

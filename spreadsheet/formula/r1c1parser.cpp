@@ -222,7 +222,7 @@ private:
             }
             value += c;
         }
-        if (characterCount(value) > kMaxFormulaStringLength)
+        if (utf16Length(value) > kMaxFormulaStringLength)
             fail("a text constant is longer than 255 characters");
         emit(StringToken { std::move(value) });
     }
@@ -379,10 +379,8 @@ private:
 
 std::string shownFormula(std::string_view formula)
 {
-    constexpr std::size_t kShown = 120;
-    if (formula.size() <= kShown)
-        return std::string(formula);
-    return std::string(formula.substr(0, kShown)) + "...";
+    const std::string_view shown = leadingCharacters(formula, 120);
+    return shown.size() == formula.size() ? std::string(formula) : std::string(shown) + "...";
 }
 
 } // namespace
@@ -394,7 +392,7 @@ TokenArray parseFormulaR1C1(std::string_view formula)
     };
     if (formula.empty() || formula.front() != '=')
         throw invalid("a formula starts with \"=\"");
-    if (formula.size() > kMaxFormulaLength)
+    if (utf16Length(formula) > kMaxFormulaLength)
         throw invalid("it is longer than 8192 characters");
     try {
         return Parser(formula).parse();

@@ -6,9 +6,9 @@
 
 namespace penmoor::engine {
 
-// Formulas are at most this long, as the application accepts them.
+// Formulas are at most this long (in UTF-16 units), as the application accepts them.
 inline constexpr std::size_t kMaxFormulaLength = 8192;
-// Text constants in a formula hold at most this many characters (an .xls limit).
+// Text constants in a formula hold at most this many UTF-16 units (an .xls limit).
 inline constexpr std::size_t kMaxFormulaStringLength = 255;
 
 // Parses a formula in R1C1 form, starting with "=": references R[n]C[m], RC[m], R[n]C, RC,

@@ -9,7 +9,7 @@ namespace penmoor::engine {
 // problem otherwise.
 void checkSheetNameRules(std::string_view name);
 
-// Whether two names name the same sheet: letter case does not count.
+// Whether two names name the same sheet: letter case does not count, in any script.
 bool sameSheetName(std::string_view a, std::string_view b);
 
 } // namespace penmoor::engine

@@ -1,6 +1,7 @@
 #include "spreadsheet/formula/cellentry.h"
 #include "spreadsheet/formula/recalculation.h"
 #include "spreadsheet/workbook/sheet.h"
+#include "tests/engine/repeatedtext.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,22 @@ TEST(Evaluation, ComparisonsOrderNumbersTextAndBooleans)
             { "E9", "=R3C3=1", ErrorValue::Div0 },
             { "E10", "=2>=2", true },
             { "E11", "=2<>2", false },
+            { "E12", "=\"Übersicht\"=\"übersicht\"", true },
+        });
+}
+
+// The longest text a cell holds is counted in UTF-16 units, as the .xls format stores text.
+TEST(Evaluation, JoinedTextMayReachTheCellLimitButNotPassIt)
+{
+    FormulaSheet sheet;
+    sheet.sheet().setContent({ 1, 1 }, test::repeated("é", 32766));
+    sheet.sheet().setContent({ 2, 1 }, test::repeated("😀", 16383));
+    expectValues(sheet,
+        {
+            { "B1", "=RC[-1]&\"x\"", test::repeated("é", 32766) + "x" },
+            { "C1", "=RC[-2]&\"xy\"", ErrorValue::Value },
+            { "B2", "=RC[-1]&\"x\"", test::repeated("😀", 16383) + "x" },
+            { "C2", "=RC[-2]&\"😀\"", ErrorValue::Value },
         });
 }
 

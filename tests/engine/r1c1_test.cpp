@@ -1,11 +1,14 @@
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/r1c1printer.h"
+#include "tests/engine/repeatedtext.h"
 #include "tests/support/errortext.h"
 
 #include <gtest/gtest.h>
 
 namespace penmoor::engine {
 namespace {
+
+using test::repeated;
 
 std::string roundTrip(const std::string& formula)
 {
@@ -107,6 +110,20 @@ TEST(R1C1Formula, RejectsMalformedFormulasNamingThemAndTheProblem)
         const std::string message = parseError(formula);
         EXPECT_EQ(message.rfind("The formula \"" + formula.substr(0, 120), 0), 0u) << message;
         EXPECT_NE(message.find(problem), std::string::npos) << formula << ": " << message;
+    }
+}
+
+// A text constant is stored in UTF-16 units in .xls files, so that is what its limit counts.
+TEST(R1C1Formula, TextConstantsAreLimitedInUtf16Units)
+{
+    for (const std::string& formula : { "=\"" + repeated("é", 255) + "\"", "=\"" + repeated("😀", 127) + "x\"" })
+        EXPECT_EQ(roundTrip(formula), formula);
+    // The message shows the formula's first 120 characters, none cut in two.
+    const std::pair<const char*, std::size_t> tooLong[] = { { "é", 256 }, { "😀", 128 } };
+    for (const auto& [character, count] : tooLong) {
+        EXPECT_EQ(parseError("=\"" + repeated(character, count) + "\""),
+            "The formula \"=\"" + repeated(character, 118)
+                + "...\" is not valid: a text constant is longer than 255 characters.");
     }
 }
 

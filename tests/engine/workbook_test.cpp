@@ -1,4 +1,5 @@
 #include "spreadsheet/workbook/workbook.h"
+#include "tests/engine/repeatedtext.h"
 #include "tests/support/errortext.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@ namespace penmoor::engine {
 namespace {
 
 using test::failure;
+using test::repeated;
 
 TEST(Workbook, StartsWithThreeSheetsAndTheDesktopPalette)
 {
@@ -57,6 +59,9 @@ TEST(Workbook, SheetNamesFollowTheApplicationsRules)
         { "quoted'", "apostrophe" },
         { "sheet2", "already exists" },
         { "\xC3\x28", "not valid UTF-8" },
+        // The length counts UTF-16 units, as the .xls sheet record stores names.
+        { repeated("📊", 15) + "x", nullptr },
+        { repeated("📊", 16), "longer than 31 characters" },
     };
     for (const auto& c : cases) {
         const std::string message = failure([&] { workbook.renameSheet(0, c.name); });
@@ -68,6 +73,23 @@ TEST(Workbook, SheetNamesFollowTheApplicationsRules)
     // A sheet may take its own name in another letter case.
     workbook.renameSheet(1, "SHEET2");
     EXPECT_EQ(workbook.sheet(1).name(), "SHEET2");
+}
+
+TEST(Workbook, SheetNamesThatDifferOnlyInLetterCaseClashInEveryScript)
+{
+    Workbook workbook = Workbook::withDefaultSheets();
+    const std::pair<const char*, const char*> clashes[] = {
+        { "Übersicht", "üBERSICHT" },
+        { "Σύνοψη", "σύνοψη" },
+        { "Лист", "ЛИСТ" },
+    };
+    for (const auto& [existing, clashing] : clashes) {
+        workbook.renameSheet(2, existing);
+        EXPECT_EQ(failure([&] { workbook.renameSheet(0, clashing); }),
+            "A sheet named \"" + std::string(existing) + "\" already exists in this workbook.");
+        EXPECT_EQ(failure([&] { workbook.addSheet(clashing); }),
+            "A sheet named \"" + std::string(existing) + "\" already exists in this workbook.");
+    }
 }
 
 TEST(Workbook, RemovingSheetsKeepsOneAndMovesTheActiveSheet)
