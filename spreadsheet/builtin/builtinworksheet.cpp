@@ -23,7 +23,12 @@ void BuiltinWorksheet::setName(const std::string& name)
 
 void BuiltinWorksheet::Select()
 {
-    m_sheet.workbook().setActiveSheet(m_sheet.index());
+    // Selecting a sheet of another workbook brings that workbook to the front as well, so
+    // that ActiveSheet is the sheet just selected.
+    const int index = m_sheet.index();
+    const WorkbookHandle& workbook = m_sheet.workbookHandle();
+    workbook.application()->activeDocument = workbook.document();
+    workbook.workbook().setActiveSheet(index);
 }
 
 void BuiltinWorksheet::Delete()

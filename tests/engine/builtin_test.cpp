@@ -120,6 +120,23 @@ TEST_F(Builtin, SelectMovesTheSelectionAndTheActiveCell)
     EXPECT_EQ(app->ActiveSheet()->Name(), "Sheet2");
 }
 
+TEST_F(Builtin, SelectingASheetOfAnotherWorkbookMakesThatWorkbookActive)
+{
+    auto second = app->Workbooks()->Add();
+    app->Range("A1")->setFormulaR1C1("second");
+    book->Sheets()->Item(2)->Select();
+    EXPECT_EQ(app->ActiveSheet()->Name(), "Sheet2");
+    select("C3");
+    app->ActiveCell()->setFormulaR1C1("first");
+    EXPECT_EQ(book->ActiveSheet()->Name(), "Sheet2");
+    EXPECT_EQ(book->Sheets()->Item(2)->UsedRange()->Address(), "$C$3");
+    EXPECT_EQ(second->Sheets()->Item(1)->UsedRange()->Address(), "$A$1");
+
+    second->Sheets()->Item(3)->Select();
+    EXPECT_EQ(app->ActiveSheet()->Name(), "Sheet3");
+    EXPECT_EQ(app->ActiveWorkbook()->Sheets()->Item(1)->UsedRange()->Address(), "$A$1");
+}
+
 TEST_F(Builtin, AddressesOutsideTheSheetAreRejectedByName)
 {
     EXPECT_EQ(failure([&] { app->Rows("65537"); }),
