@@ -1,5 +1,5 @@
 #include "automation/contract/constants.h"
-#include "spreadsheet/builtin/builtinapplication.h"
+#include "tests/engine/builtinfixture.h"
 #include "tests/support/errortext.h"
 
 #include <functional>
@@ -10,40 +10,6 @@ namespace penmoor::engine {
 namespace {
 
 using test::failure;
-
-class Builtin : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        app = BuiltinApplicationFactory().create();
-        book = app->Workbooks()->Add();
-    }
-
-    // The builder's primitives, as select-then-act sequences.
-    void select(const std::string& address) { app->Range(address)->Select(); }
-    void setBorder(int edge, int colorIndex)
-    {
-        auto border = app->Selection()->Borders(edge);
-        border->setWeight(xl::kWeightThin);
-        border->setColorIndex(colorIndex);
-    }
-    void clearBorder(int edge) { app->Selection()->Borders(edge)->setLineStyle(xl::kLineStyleNone); }
-    void setAllBorders()
-    {
-        for (int edge = xl::kEdgeLeft; edge <= xl::kInsideHorizontal; ++edge)
-            setBorder(edge, 16);
-    }
-    int lineAt(const std::string& address, int edge) { return app->Range(address)->Borders(edge)->LineStyle(); }
-    void putCell(const std::string& address, const std::string& text)
-    {
-        select(address);
-        app->ActiveCell()->setFormulaR1C1(text);
-        app->Selection()->Merge();
-    }
-
-    std::unique_ptr<xl::Application> app;
-    std::unique_ptr<xl::Workbook> book;
-};
 
 TEST_F(Builtin, ANewWorkbookHasThreeSheetsThatTheBuildReducesToOne)
 {
