@@ -46,11 +46,6 @@ struct Region {
         return position.row >= firstRow && position.row <= lastRow && position.column >= firstColumn
             && position.column <= lastColumn;
     }
-    bool contains(const Region& other) const
-    {
-        return other.firstRow >= firstRow && other.lastRow <= lastRow && other.firstColumn >= firstColumn
-            && other.lastColumn <= lastColumn;
-    }
     bool intersects(const Region& other) const
     {
         return other.firstRow <= lastRow && other.lastRow >= firstRow && other.firstColumn <= lastColumn

@@ -57,12 +57,6 @@ void Sheet::setColumnStyle(int column, std::optional<StyleId> style)
     m_columns.at(static_cast<std::size_t>(column - 1)).style = style;
 }
 
-std::optional<StyleId> Sheet::cellStyle(CellPosition position) const
-{
-    const RowData* data = rowData(position.row);
-    return data ? findRunStyle(data->styleRuns, position.column) : std::nullopt;
-}
-
 void Sheet::setCellStyles(int row, int firstColumn, int lastColumn, StyleId style)
 {
     assignRuns(materialiseRow(row).styleRuns, firstColumn, lastColumn, style);

@@ -70,7 +70,6 @@ public:
     void setRowStyle(int row, std::optional<StyleId> style);
     std::optional<StyleId> columnStyle(int column) const { return columnData(column).style; }
     void setColumnStyle(int column, std::optional<StyleId> style);
-    std::optional<StyleId> cellStyle(CellPosition position) const; // the cell's own format
     void setCellStyle(CellPosition position, StyleId style)
     {
         setCellStyles(position.row, position.column, position.column, style);
