@@ -1,7 +1,9 @@
 // The built-in application at the largest scale the program builds: a 32,768-row by
 // 136-column table with a grid, a fill and a number format over all of it, a label in every
 // row and a few thousand total formulas, built through the spreadsheet contract as the sheet
-// builder drives it; and the recalculation of that sheet.
+// builder drives it; and the recalculation of that sheet. The build reports the process's
+// peak memory where the platform tells it, to be read against the 1 GB the build must stay
+// well under.
 #include "automation/contract/constants.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "spreadsheet/workbook/address.h"
@@ -9,6 +11,11 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#define PENMOOR_HAS_RUSAGE 1
+#endif
 
 namespace {
 
@@ -61,6 +68,23 @@ void buildLargeSheet(xl::Application& app)
     }
 }
 
+// Adds the process's peak resident memory so far, in bytes, as the counter "peak_memory".
+void reportPeakMemory([[maybe_unused]] benchmark::State& state)
+{
+#ifdef PENMOOR_HAS_RUSAGE
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return;
+#ifdef __APPLE__
+    const double bytes = static_cast<double>(usage.ru_maxrss); // bytes there
+#else
+    const double bytes = static_cast<double>(usage.ru_maxrss) * 1024.0; // kilobytes elsewhere
+#endif
+    state.counters["peak_memory"]
+        = benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+#endif
+}
+
 void BM_BuildLargeSheetThroughTheContract(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -69,6 +93,9 @@ void BM_BuildLargeSheetThroughTheContract(benchmark::State& state)
         benchmark::DoNotOptimize(app->ActiveSheet()->UsedRange()->count());
         app->Quit();
     }
+    // The build runs first in this program, so the peak is its own (with the program's small
+    // start-up footprint).
+    reportPeakMemory(state);
 }
 BENCHMARK(BM_BuildLargeSheetThroughTheContract)->Unit(benchmark::kMillisecond);
 
