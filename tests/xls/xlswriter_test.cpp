@@ -174,7 +174,7 @@ TEST(XlsWriter, LongTextsRunOnIntoContinueRecords)
 {
     const auto stream = writeWorkbookStream(test::recordEdgesSample());
     const auto all = records(stream);
-    std::vector<std::string> afterString;
+    std::vector<std::string> strings;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].type == biff::kSst) {
             // Counts, then 4105 two-byte characters after the string's length and flags: the
@@ -185,11 +185,12 @@ TEST(XlsWriter, LongTextsRunOnIntoContinueRecords)
         }
         if (all[i].type == biff::kString) {
             ASSERT_EQ(all[i + 1].type, biff::kContinue);
-            EXPECT_EQ(all[i].body.size(), biff::kMaxRecordBody);
-            afterString.push_back(test::hex(all[i + 1].body.first(1)));
+            strings.push_back(std::to_string(all[i].body.size()) + " " + test::hex(all[i + 1].body.first(1)));
         }
     }
-    EXPECT_EQ(afterString, (std::vector<std::string> { "00", "01" })) << "one-byte, then two-byte characters";
+    // The STRING records filled up (two-byte characters to an even count of bytes), each
+    // continued with the width of its characters.
+    EXPECT_EQ(strings, (std::vector<std::string> { "8224 00", "8223 01" }));
 }
 
 // Dates and times are stored as FORMAT records: the desktop application shows their built-in
@@ -207,7 +208,8 @@ TEST(XlsWriter, DateFormatsAreWrittenOut)
     }
     std::map<std::string, std::uint16_t> indexOf;
     std::vector<std::uint16_t> xfFormats;
-    for (const Record& record : records(writeWorkbookStream(book))) {
+    const auto stream = writeWorkbookStream(book);
+    for (const Record& record : records(stream)) {
         if (record.type == biff::kFormat) {
             const FormatRecord format = parseFormat(record.body);
             indexOf[std::string(format.text.begin(), format.text.end())] = format.index;
