@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -12,61 +11,42 @@
 namespace penmoor::xls {
 
 // A growing little-endian byte buffer. The file formats are written field by field through
-// it, never by casting structs, so the bytes are the same on every host. Capacity grows
-// geometrically and unused capacity is never initialised, which keeps appending cheap.
+// it, never by casting structs, so the bytes are the same on every host. The vector grows
+// geometrically by itself and only the bytes appended are ever written, so spare capacity
+// costs neither zeroing nor touching its memory.
 class ByteBuffer {
 public:
     ByteBuffer() = default;
     explicit ByteBuffer(std::size_t capacity) { reserve(capacity); }
 
-    std::size_t size() const { return m_size; }
+    std::size_t size() const { return m_bytes.size(); }
     const std::uint8_t* data() const { return m_bytes.data(); }
-    std::span<const std::uint8_t> bytes() const { return { m_bytes.data(), m_size }; }
+    std::span<const std::uint8_t> bytes() const { return m_bytes; }
 
-    void reserve(std::size_t capacity)
-    {
-        if (capacity > m_bytes.size())
-            m_bytes.resize(capacity);
-    }
+    void reserve(std::size_t capacity) { m_bytes.reserve(capacity); }
 
-    void u8(std::uint8_t value) { *grow(1) = value; }
+    void u8(std::uint8_t value) { m_bytes.push_back(value); }
     void u16(std::uint16_t value) { store(grow(2), value); }
     void u32(std::uint32_t value) { store(grow(4), value); }
     void f64(double value) { store(grow(8), std::bit_cast<std::uint64_t>(value)); }
-    void append(std::span<const std::uint8_t> bytes)
-    {
-        if (!bytes.empty())
-            std::memcpy(grow(bytes.size()), bytes.data(), bytes.size());
-    }
-    void zeros(std::size_t count)
-    {
-        if (count > 0)
-            std::memset(grow(count), 0, count);
-    }
+    void append(std::span<const std::uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+    void zeros(std::size_t count) { m_bytes.resize(m_bytes.size() + count); }
 
     // Drops the bytes from `size` on, keeping the capacity.
-    void truncate(std::size_t size) { m_size = std::min(size, m_size); }
+    void truncate(std::size_t size) { m_bytes.resize(std::min(size, m_bytes.size())); }
 
     // Overwrites bytes already written (record lengths and offsets known only later).
     void patchU16(std::size_t offset, std::uint16_t value) { store(m_bytes.data() + offset, value); }
     void patchU32(std::size_t offset, std::uint32_t value) { store(m_bytes.data() + offset, value); }
 
-    // Hands the bytes over, trimmed to their size.
-    std::vector<std::uint8_t> take()
-    {
-        m_bytes.resize(m_size);
-        m_size = 0;
-        return std::move(m_bytes);
-    }
+    // Hands the bytes over.
+    std::vector<std::uint8_t> take() { return std::exchange(m_bytes, {}); }
 
 private:
     std::uint8_t* grow(std::size_t count)
     {
-        if (m_size + count > m_bytes.size())
-            m_bytes.resize(std::max<std::size_t>(m_size + count, m_bytes.size() * 2 + 256));
-        std::uint8_t* at = m_bytes.data() + m_size;
-        m_size += count;
-        return at;
+        m_bytes.resize(m_bytes.size() + count);
+        return m_bytes.data() + m_bytes.size() - count;
     }
 
     template <typename T> static void store(std::uint8_t* at, T value)
@@ -76,7 +56,6 @@ private:
     }
 
     std::vector<std::uint8_t> m_bytes;
-    std::size_t m_size = 0;
 };
 
 } // namespace penmoor::xls
