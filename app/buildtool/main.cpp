@@ -15,6 +15,8 @@
 #include "spreadsheet/picture/sheetpainter.h"
 
 #include <QGuiApplication>
+#elif defined(PENMOOR_PICTURE_PROGRAM)
+#include "app/buildtool/programbeside.h"
 #endif
 
 namespace {
@@ -44,7 +46,7 @@ void showOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext&, const
 
 // Painting needs a QGuiApplication; the offscreen platform serves without a display. Only
 // a build with --picture pays for starting it.
-int buildWithPicture(const penmoor::BuildRequest& request, int year)
+int buildWithPicture(char**, const penmoor::BuildRequest& request, int year)
 {
     qInstallMessageHandler(showOnlyCriticalQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,11 +61,21 @@ int buildWithPicture(const penmoor::BuildRequest& request, int year)
     penmoor::runHeadlessBuild(request, spreadsheets, penmoor::picture::encodePng, year);
     return kBuilt;
 }
+#elif defined(PENMOOR_PICTURE_PROGRAM)
+
+constexpr bool kMakesPictures = true;
+
+// This program does not load Qt, so that a build without a picture starts fast: a command
+// that asks for a picture goes as it is to the program beside it that paints.
+int buildWithPicture(char** argv, const penmoor::BuildRequest&, int)
+{
+    return penmoor::runProgramBeside(PENMOOR_PICTURE_PROGRAM, argv);
+}
 #else
 
 constexpr bool kMakesPictures = false;
 
-int buildWithPicture(const penmoor::BuildRequest&, int)
+int buildWithPicture(char**, const penmoor::BuildRequest&, int)
 {
     std::cerr << "penmoor-build: this build of penmoor-build makes no pictures; leave out --picture.\n";
     return kRefused;
@@ -88,7 +100,7 @@ int main(int argc, char** argv)
     }
     try {
         if (commandLine.request.picture) {
-            return buildWithPicture(commandLine.request, year);
+            return buildWithPicture(argv, commandLine.request, year);
         }
         penmoor::engine::BuiltinApplicationFactory spreadsheets;
         penmoor::runHeadlessBuild(commandLine.request, spreadsheets, {}, year);

@@ -79,12 +79,10 @@ TEST(PenmoorBuildCli, AFailingBuildExitsWithStatusOneAndLeavesNoPartialOutput)
     EXPECT_EQ(readFile(folder / "plan.xls"), xls::test::bytesOf("an older plan"));
 }
 
-TEST(PenmoorBuildCli, WithoutAPlatformToPaintWithThePictureBuildFailsWithStatusOne)
+// A picture build run from a copy of penmoor-build in a folder of its own, with or without the
+// program beside it that paints: it fails with status 1 and leaves the earlier plan alone.
+void expectFailedPictureBuild(const fs::path& program, const std::string& reason)
 {
-    // A copy of the program whose qt.conf points Qt at an empty plugin folder.
-    TemporaryFolder program;
-    fs::copy_file(PENMOOR_BUILD_PROGRAM, program / "penmoor-build");
-    writeFile(program / "qt.conf", "[Paths]\nPlugins = plugins\n");
     TemporaryFolder folder;
     writeFile(folder / "plan.xls", "an older plan");
 
@@ -93,9 +91,26 @@ TEST(PenmoorBuildCli, WithoutAPlatformToPaintWithThePictureBuildFailsWithStatusO
 
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errors.rfind("penmoor-build: the build failed: ", 0), 0u) << result.errors;
-    EXPECT_NE(result.errors.find("platform plugin"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(reason), std::string::npos) << result.errors;
     EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
     EXPECT_EQ(readFile(folder / "plan.xls"), xls::test::bytesOf("an older plan"));
+}
+
+TEST(PenmoorBuildCli, WithoutAPlatformToPaintWithThePictureBuildFailsWithStatusOne)
+{
+    // The programs beside a qt.conf that points Qt at an empty plugin folder.
+    TemporaryFolder program;
+    fs::copy_file(PENMOOR_BUILD_PROGRAM, program / "penmoor-build");
+    fs::copy_file(PENMOOR_PICTURE_PROGRAM, program / fs::path(PENMOOR_PICTURE_PROGRAM).filename());
+    writeFile(program / "qt.conf", "[Paths]\nPlugins = plugins\n");
+    expectFailedPictureBuild(program.path(), "platform plugin");
+}
+
+TEST(PenmoorBuildCli, WithoutItsPictureProgramThePictureBuildFailsWithStatusOne)
+{
+    TemporaryFolder program;
+    fs::copy_file(PENMOOR_BUILD_PROGRAM, program / "penmoor-build");
+    expectFailedPictureBuild(program.path(), "penmoor-build-picture\" that makes the picture cannot be started: ");
 }
 
 } // namespace
