@@ -4,8 +4,8 @@
 #include "report/columnletters.h"
 #include "tests/report/cashflowstatement.h"
 #include "tests/report/sheetbuild.h"
+#include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/readers.h"
-#include "tests/xls/support/tempdir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +20,7 @@
 namespace penmoor::test {
 namespace {
 
-using xls::test::TempDir;
+using penmoor::testing::TemporaryFolder;
 
 std::string hexOf(const std::string& text)
 {
@@ -37,7 +37,7 @@ std::string hexOf(const std::string& text)
 // statement expects.
 struct SavedSheet {
     SheetBuild sheet;
-    TempDir folder;
+    TemporaryFolder folder;
     std::filesystem::path file = folder.file("cashflow.xls");
     std::vector<ExpectedTotal> totals;
 
