@@ -6,6 +6,7 @@
 #include "spreadsheet/xls/formaterror.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace penmoor::xls {
@@ -256,17 +257,20 @@ void checkNames(std::span<const CompoundStream> streams)
     }
 }
 
-} // namespace
-
-std::vector<std::uint8_t> writeCompoundFile(std::span<const CompoundStream> streams)
+// The layout of the file, checked against the size a file can have.
+Layout checkedLayout(std::span<const CompoundStream> streams)
 {
     checkNames(streams);
     const Layout layout = planLayout(streams);
-    const std::uint64_t fileSize = kHeaderSize + std::uint64_t { layout.totalSectors } * kSectorSize;
-    if (fileSize > kMaxFileSize)
+    if (kHeaderSize + std::uint64_t { layout.totalSectors } * kSectorSize > kMaxFileSize)
         throw WriteError("the workbook would be larger than the 2 GB an .xls file can hold");
+    return layout;
+}
 
-    ByteBuffer out(static_cast<std::size_t>(fileSize));
+// Everything before the large streams: header, FAT, DIFAT, directory, mini FAT and mini
+// stream, up to the end of a sector.
+void writeFront(ByteBuffer& out, const Layout& layout, std::span<const CompoundStream> streams)
+{
     writeHeader(out, layout);
     writeTable(out, buildFat(layout, streams));
     writeDifat(out, layout);
@@ -279,6 +283,15 @@ std::vector<std::uint8_t> writeCompoundFile(std::span<const CompoundStream> stre
         }
     }
     padTo(out, kSectorSize);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> writeCompoundFile(std::span<const CompoundStream> streams)
+{
+    const Layout layout = checkedLayout(streams);
+    ByteBuffer out(kHeaderSize + layout.totalSectors * kSectorSize);
+    writeFront(out, layout, streams);
     for (const CompoundStream& stream : streams) {
         if (!isSmall(stream)) {
             out.append(stream.data);
@@ -286,6 +299,22 @@ std::vector<std::uint8_t> writeCompoundFile(std::span<const CompoundStream> stre
         }
     }
     return out.take();
+}
+
+std::vector<std::uint8_t> writeCompoundFile(const std::u16string& name, std::vector<std::uint8_t> stream)
+{
+    const CompoundStream only { name, stream };
+    if (isSmall(only))
+        return writeCompoundFile({ &only, 1 });
+    const Layout layout = checkedLayout({ &only, 1 });
+    ByteBuffer front;
+    writeFront(front, layout, { &only, 1 });
+    // The stream moves back behind the front, within its buffer; the padding after it is zeros.
+    const std::size_t size = stream.size();
+    stream.resize(front.size() + sectorsFor(size, kSectorSize) * kSectorSize);
+    std::memmove(stream.data() + front.size(), stream.data(), size);
+    std::copy(front.data(), front.data() + front.size(), stream.begin());
+    return stream;
 }
 
 } // namespace penmoor::xls

@@ -21,4 +21,9 @@ struct CompoundStream {
 // Raises WriteError for a bad or repeated name or a file that would reach 2 GB.
 std::vector<std::uint8_t> writeCompoundFile(std::span<const CompoundStream> streams);
 
+// The same bytes for a file of one stream, built in the stream's own buffer: the stream moves
+// back once behind the file's front instead of being copied into a second buffer, which a large
+// stream leaves room for when its buffer has spare capacity.
+std::vector<std::uint8_t> writeCompoundFile(const std::u16string& name, std::vector<std::uint8_t> stream);
+
 } // namespace penmoor::xls

@@ -94,13 +94,35 @@ void writePrintAreas(RecordWriter& writer, const Workbook& workbook)
     }
 }
 
-// One pass over every existing cell: the formats the sheets use (sheet, columns, rows and
-// cells) and the texts of the shared string table, both in the order the cells come.
-void scanWorkbook(const Workbook& workbook, CellFormatTable& formats, SharedStrings& strings)
+// Room for the records of the sheets, a little more than they take: the stream is then laid
+// out in one piece instead of being copied at every doubling of its buffer.
+constexpr std::size_t kRoomPerSheet = 4096;
+constexpr std::size_t kRoomPerRow = 40; // ROW record and its share of INDEX and DBCELL
+constexpr std::size_t kRoomPerBlankRun = 12; // MULBLANK without its two bytes a cell
+constexpr std::size_t kRoomPerCell = 40; // a value, or a formula without its tokens
+constexpr std::size_t kRoomPerToken = 12;
+
+// A text counts with its room in the shared string table, as often as it is used.
+std::size_t roomForCell(const CellSpan& span)
 {
+    if (!span.content)
+        return kRoomPerBlankRun + 2 * static_cast<std::size_t>(span.lastColumn - span.firstColumn + 1);
+    if (const Formula* formula = std::get_if<Formula>(span.content))
+        return kRoomPerCell + kRoomPerToken * formula->tokens.size();
+    const std::string* text = std::get_if<std::string>(span.content);
+    return kRoomPerCell + (text ? 2 * text->size() : 0);
+}
+
+// One pass over every existing cell: the formats the sheets use (sheet, columns, rows and
+// cells) and the texts of the shared string table, both in the order the cells come. Returns
+// the room the sheets' records take.
+std::size_t scanWorkbook(const Workbook& workbook, CellFormatTable& formats, SharedStrings& strings)
+{
+    std::size_t room = 0;
     std::vector<CellSpan> spans;
     for (int index = 0; index < workbook.sheetCount(); ++index) {
         const Sheet& sheet = workbook.sheet(index);
+        room += kRoomPerSheet + kRoomPerRow * static_cast<std::size_t>(sheet.lastStoredRow());
         formats.use(sheet.sheetStyle());
         for (int column = 1; column <= kMaxColumns; ++column) {
             if (const auto style = sheet.columnStyle(column))
@@ -114,6 +136,7 @@ void scanWorkbook(const Workbook& workbook, CellFormatTable& formats, SharedStri
                 formats.use(*data->style);
             sheet.cellSpans(row, spans);
             for (const CellSpan& span : spans) {
+                room += roomForCell(span);
                 formats.use(span.style);
                 const std::string* text = span.content ? std::get_if<std::string>(span.content) : nullptr;
                 if (text && strings.strings()[strings.add(*text)].size() > biff::kMaxCellTextLength)
@@ -122,6 +145,7 @@ void scanWorkbook(const Workbook& workbook, CellFormatTable& formats, SharedStri
             }
         }
     }
+    return room;
 }
 
 } // namespace
@@ -133,9 +157,9 @@ std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
             + " sheets; a workbook file holds at most " + std::to_string(biff::kMaxSheets));
     CellFormatTable formats(workbook.styles());
     SharedStrings strings;
-    scanWorkbook(workbook, formats, strings);
+    const std::size_t sheetsRoom = scanWorkbook(workbook, formats, strings);
 
-    ByteBuffer out(1 << 16);
+    ByteBuffer out((1 << 16) + sheetsRoom);
     RecordWriter writer(out);
     writeBof(writer, biff::kBofGlobals);
     writeInterface(writer);
@@ -168,9 +192,7 @@ std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
 
 std::vector<std::uint8_t> writeXls(const Workbook& workbook)
 {
-    const std::vector<std::uint8_t> stream = writeWorkbookStream(workbook);
-    const CompoundStream workbookStream { u"Workbook", stream };
-    return writeCompoundFile({ &workbookStream, 1 });
+    return writeCompoundFile(u"Workbook", writeWorkbookStream(workbook));
 }
 
 } // namespace penmoor::xls

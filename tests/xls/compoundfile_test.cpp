@@ -36,8 +36,15 @@ TEST_P(StreamSizes, OneStreamComesBackExactly)
     EXPECT_FALSE(reader.readStream(u"Book").has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, StreamSizes, ::testing::Values(0, 1, 63, 64, 65, 511, 512, 513, 4095, 4096, 4097, 3 * 512, 65536 + 17));
+TEST_P(StreamSizes, OneStreamBuiltInItsOwnBufferGivesTheSameBytes)
+{
+    const auto data = patternBytes(GetParam(), 7);
+    EXPECT_EQ(writeCompoundFile(u"Workbook", data), writeOne(u"Workbook", data));
+}
+
+// Past 109 FAT sectors (about 7 MB) the file needs a DIFAT sector.
+INSTANTIATE_TEST_SUITE_P(Edges, StreamSizes,
+    ::testing::Values(0, 1, 63, 64, 65, 511, 512, 513, 4095, 4096, 4097, 3 * 512, 65536 + 17, 109 * 128 * 512 + 1));
 
 TEST(CompoundFile, SmallAndLargeStreamsSideBySide)
 {
