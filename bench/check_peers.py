@@ -127,10 +127,10 @@ def main(size, ours_path, xlwt_path, xlsx_path):
 
     print("| %s | Penmoor .xls | xlwt .xls | libxlsxwriter .xlsx |" % size)
     print("|---|---:|---:|---:|")
-    print("| cells | %d | %d | %d |" % (len(our_cells), len(xlwt_cells), xlsx["cells"]))
-    print("| formulas | %d | %d | %d |" % (len(ours.formulas), len(xlwt.formulas), xlsx["formulas"]))
+    print("| cells | {:,} | {:,} | {:,} |".format(len(our_cells), len(xlwt_cells), xlsx["cells"]))
+    print("| formulas | {:,} | {:,} | {:,} |".format(len(ours.formulas), len(xlwt.formulas), xlsx["formulas"]))
     print("| distinct formats in use | %d | %d | %d defined |" % (len(ours.formats), len(xlwt.formats), xlsx["formats"]))
-    print("| rows with their own height | %d | %d | %d |" % (
+    print("| rows with their own height | {:,} | {:,} | {:,} |".format(
         rows_with_height(ours), rows_with_height(xlwt), xlsx["rows with a height"]))
     print("| page setup | %s | %s | %s |" % (page_text(ours.page), page_text(xlwt.page), xlsx["page"]))
     print("| print area | %s | %s | %s |" % tuple(

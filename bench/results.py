@@ -58,7 +58,7 @@ def ratio(ours, theirs):
 def load_benchmarks(work):
     """Google Benchmark runs by name: their real times in seconds, and their counters."""
     units = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
-    times, counters = {}, {}
+    times, cpu, counters = {}, {}, {}
     for path in glob.glob(os.path.join(work, "gb", "*.json")):
         with open(path) as file:
             for run in json.load(file)["benchmarks"]:
@@ -66,13 +66,23 @@ def load_benchmarks(work):
                     continue
                 name = run["run_name"]
                 times.setdefault(name, []).append(run["real_time"] * units[run["time_unit"]])
+                cpu.setdefault(name, []).append(run["cpu_time"] * units[run["time_unit"]])
                 counters[name] = run
-    return {name: Timing(values) for name, values in times.items()}, counters
+    return ({name: Timing(values) for name, values in times.items()},
+            {name: Timing(values) for name, values in cpu.items()}, counters)
+
+
+class Process(Timing):
+    """A whole process timed by hyperfine, with its mean processor time (user and system)."""
+
+    def __init__(self, result):
+        super().__init__(result["times"])
+        self.cpu = result["user"] + result["system"]
 
 
 def load_processes(work, label):
     with open(os.path.join(work, "hf-%s.json" % label)) as file:
-        return {result["command"]: Timing(result["times"]) for result in json.load(file)["results"]}
+        return {result["command"]: Process(result) for result in json.load(file)["results"]}
 
 
 def load_memory(work):
@@ -98,7 +108,7 @@ def load_machine(work):
 
 class Report:
     def __init__(self, work):
-        self.benchmarks, self.counters = load_benchmarks(work)
+        self.benchmarks, self.cpu, self.counters = load_benchmarks(work)
         self.writers = {size: load_processes(work, size) for size in SIZES}
         self.open = load_processes(work, "open")
         self.picture = load_processes(work, "picture")
@@ -125,7 +135,8 @@ class Report:
                  "Machine: %s, %s cores, %s of memory; %s; %s." % (m["cpu"], m["cores"], m["memory"], m["system"],
                                                                    m["compiler"]),
                  "Peers and tools (Debian packages): %s." % ", ".join(m["package"]), "",
-                 "Whole processes are timed with hyperfine: the median, and min–max, of repeated runs. Peak memory "
+                 "Whole processes are timed with hyperfine: the median, and min–max, of repeated runs, wall-clock; "
+                 "the processor time (user and system, mean) shows what the run itself cost. Peak memory "
                  "(maximum resident set) is the median of three runs under `/usr/bin/time`. Every ratio Penmoor/peer "
                  "compares medians from the same run. In-process stages are Google Benchmark runs: the median and "
                  "min–max of its repetitions.", "",
@@ -150,6 +161,9 @@ class Report:
             self.add("| %s | time | %s | %s | %s | %s | %s |" % (
                 size, ours.text(), lxw.text(), xlwt.text(), ratio(ours.median, lxw.median),
                 ratio(ours.median, xlwt.median)))
+            self.add("| | processor time | %s | %s | %s | %s | %s |" % (
+                duration(ours.cpu), duration(lxw.cpu), duration(xlwt.cpu), ratio(ours.cpu, lxw.cpu),
+                ratio(ours.cpu, xlwt.cpu)))
             self.add("| | peak memory | %s | %s | %s | %s | %s |" % (
                 megabytes(memory["penmoor"]), megabytes(memory["libxlsxwriter"]), megabytes(memory["xlwt"]),
                 ratio(memory["penmoor"], memory["libxlsxwriter"]), ratio(memory["penmoor"], memory["xlwt"])))
@@ -179,6 +193,8 @@ class Report:
         memory = self.memory[(label, "penmoor")], self.memory[(label, peer)]
         self.add(title, "", text, "", "| | Penmoor | %s | Penmoor / %s |" % (peer, peer), "|---|---:|---:|---:|",
                  "| time | %s | %s | %s |" % (ours.text(), theirs.text(), ratio(ours.median, theirs.median)),
+                 "| processor time | %s | %s | %s |" % (duration(ours.cpu), duration(theirs.cpu),
+                                                        ratio(ours.cpu, theirs.cpu)),
                  "| peak memory | %s | %s | %s |" % (megabytes(memory[0]), megabytes(memory[1]),
                                                      ratio(memory[0], memory[1])), "")
         self.goal(goal, "ratio %s (1/%.1f)" % (ratio(ours.median, theirs.median), theirs.median / ours.median),
@@ -199,15 +215,17 @@ class Report:
     def stages(self):
         cells = self.cells["L"] / self.cells["M"]
         self.add("## Stages in process", "",
-                 "Growth from M to L set against the growth of the cell count (%.1f times)." % cells, "",
+                 "Real time of each stage; its growth from M to L is taken from the processor time, which the "
+                 "other work on the machine disturbs less, and set against the growth of the cell count "
+                 "(%.1f times)." % cells, "",
                  "| stage | S | M | L | L / M |", "|---|---:|---:|---:|---:|")
         growth = []
         for name, text in STAGES:
             timings = [self.benchmarks[name + "/" + size] for size in SIZES]
-            grows = timings[2].median / timings[1].median
+            grows = self.cpu[name + "/L"].median / self.cpu[name + "/M"].median
             growth.append((text, grows))
-            self.add("| %s | %s |" % (text, " | ".join(t.text() for t in timings)) + " %.1f |" % grows)
-        whole = self.writers["L"]["penmoor"].median / self.writers["M"]["penmoor"].median
+            self.add("| %s | %s | %.1f |" % (text, " | ".join(t.text() for t in timings), grows))
+        whole = self.writers["L"]["penmoor"].cpu / self.writers["M"]["penmoor"].cpu
         growth.append(("penmoor-build, whole process", whole))
         self.add("| penmoor-build, whole process (above) | | | | %.1f |" % whole, "",
                  "The picture is bounded in size, so it grows far less than the sheet.", "")
@@ -218,13 +236,13 @@ class Report:
     def edits(self):
         self.add("## Editing the 32,768-item list", "",
                  "One edit, including the recomputation of every derived field and the relist of every entry.", "",
-                 "| edit | time |", "|---|---:|")
+                 "| edit | time | processor time |", "|---|---:|---:|")
         slowest = 0
         for name, text in EDITS:
             timing = self.benchmarks[name]
             edits = 2 if "ThenDelete" in name else 1
             slowest = max(slowest, timing.median / edits)
-            self.add("| %s | %s |" % (text, timing.text()))
+            self.add("| %s | %s | %s |" % (text, timing.text(), duration(self.cpu[name].median)))
         self.add("")
         self.goal("an edit of the 32,768-item list, relist included, well under 100 ms",
                   "at most %s an edit" % duration(slowest), slowest <= 0.05)

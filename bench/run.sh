@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 
 quick=false
 [ "${1:-}" = --quick ] && quick=true
-runs() { # runs for S, M and L, in full or quick
-    if $quick; then echo 2; else case $1 in S) echo 30 ;; M) echo 15 ;; L) echo 5 ;; esac; fi
+runs() { # runs for S, M, L and the picture comparison, in full or quick
+    if $quick; then echo 2; else case $1 in S) echo 30 ;; M) echo 15 ;; L) echo 5 ;; picture) echo 10 ;; esac; fi
 }
 repetitions=$($quick && echo 1 || echo 5)
 
@@ -82,7 +82,7 @@ printf '%s\n' "penmoor" "$tools/plan_tool open $work/L.xls" \
 echo "== S with its picture"
 printf '%s\n' "penmoor" "$penmoor --company Harlenby --by-month 2013 2013 --picture $work/out/S.png -o $work/out/S-p.xls" \
     "libreoffice" "libreoffice --headless -env:UserInstallation=file://$work/profile --convert-to pdf --outdir $work/out $work/S.xls" |
-    measure picture "$(runs M)" 1
+    measure picture "$(runs picture)" 1
 
 {
     echo "date=$(date -u +%F)"
