@@ -1,5 +1,7 @@
 #include "spreadsheet/xls/unicode.h"
 
+#include "spreadsheet/workbook/text.h"
+
 #include <cstdint>
 
 namespace penmoor::xls {
@@ -7,40 +9,6 @@ namespace penmoor::xls {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point at text[i] and advances i; rejects overlong forms and surrogates.
-char32_t decodeUtf8(std::string_view text, std::size_t& i)
-{
-    const auto lead = static_cast<std::uint8_t>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    int trailing = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        trailing = 1;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        trailing = 2;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        trailing = 3;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return kReplacement;
-    }
-    for (int k = 0; k < trailing; ++k) {
-        if (i >= text.size() || (static_cast<std::uint8_t>(text[i]) & 0xC0) != 0x80)
-            return kReplacement;
-        code = (code << 6) | (static_cast<std::uint8_t>(text[i++]) & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return kReplacement;
-    return code;
-}
 
 void encodeUtf8(char32_t code, std::string& out)
 {
@@ -69,7 +37,7 @@ std::u16string utf8ToUtf16(std::string_view text)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const char32_t code = decodeUtf8(text, i);
+        const char32_t code = engine::decodeUtf8(text, i).value_or(kReplacement);
         if (code >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
             out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
