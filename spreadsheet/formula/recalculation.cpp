@@ -1,5 +1,6 @@
 #include "spreadsheet/formula/recalculation.h"
 
+#include "spreadsheet/formula/columncells.h"
 #include "spreadsheet/formula/evaluator.h"
 #include "spreadsheet/workbook/workbook.h"
 
@@ -15,6 +16,7 @@ class Recalculation : public CellValueSource {
 public:
     explicit Recalculation(Sheet& sheet)
         : m_sheet(sheet)
+        , m_columns(sheet)
     {
     }
 
@@ -43,6 +45,13 @@ public:
 
     void forEachValue(const Region& region, const std::function<bool(const xl::Value&)>& visit) const override
     {
+        if (region.firstColumn == region.lastColumn) {
+            for (const int row : m_columns.rows(region.firstColumn, region.firstRow, region.lastRow)) {
+                if (!visit(valueOf(*m_sheet.content({ row, region.firstColumn }))))
+                    return;
+            }
+            return;
+        }
         bool going = true;
         m_sheet.forEachContent(region, [&](CellPosition, const CellContent& content) {
             if (going)
@@ -115,6 +124,16 @@ private:
     // The first pending formula in the block at or after the cursor, which moves there.
     std::optional<CellPosition> nextPendingIn(const Region& area, CellPosition& cursor) const
     {
+        if (area.firstColumn == area.lastColumn) {
+            for (const int row : m_columns.rows(area.firstColumn, std::max(area.firstRow, cursor.row), area.lastRow)) {
+                if (isPendingFormula({ row, area.firstColumn })) {
+                    cursor = { row, area.firstColumn };
+                    return cursor;
+                }
+            }
+            cursor = { kMaxRows + 1, area.firstColumn };
+            return std::nullopt;
+        }
         const int lastRow = std::min(area.lastRow, m_sheet.lastStoredRow());
         for (int row = std::max(area.firstRow, cursor.row); row <= lastRow; ++row) {
             const std::vector<CellEntry>& cells = m_sheet.rowData(row)->cells;
@@ -134,6 +153,7 @@ private:
     }
 
     Sheet& m_sheet;
+    const ColumnCells m_columns;
     std::unordered_map<const Formula*, State> m_states;
     std::vector<Frame> m_frames;
 };

@@ -212,6 +212,24 @@ TEST(Recalculation, FormulaeThatReachThemselvesGiveRefInsteadOfLoopingForever)
     EXPECT_EQ(sheet.value("B1"), xl::Value(7.0));
 }
 
+// A total over one column (the shape of every column total of a cash-flow sheet) sees each cell
+// of its column that holds something, however far apart, and nothing beside it.
+TEST(Recalculation, OneColumnBlocksSeeTheirCellsAndNothingBeside)
+{
+    FormulaSheet sheet;
+    sheet.enter("A2", "1").enter("A500", "2").enter("B3", "100").enter("D5", "#DIV/0!");
+    expectValues(sheet,
+        {
+            { "A700", "=R[300]C*2", 6.0 }, // reads a total further down, worked out first
+            { "A1000", "=SUM(R2C1:R500C1)", 3.0 },
+            { "A1", "=SUM(R2C1:R65536C1)", 12.0 },
+            { "B1", "=COUNT(R2C1:R65536C1)", 4.0 },
+            { "D1", "=SUM(R2C4:R9C4)", ErrorValue::Div0 },
+            { "E1", "=SUM(R2C5:R3C5)", ErrorValue::Ref },
+            { "E3", "=R1C5+1", ErrorValue::Ref },
+        });
+}
+
 TEST(Recalculation, ChainsOfAnyLengthNeedNoDeepRecursion)
 {
     // Every cell refers to the one below, so the first cell needs the whole chain first.
