@@ -14,9 +14,9 @@ std::uint32_t SharedStrings::add(std::string_view text)
     ++m_total;
     if (const auto it = m_index.find(text); it != m_index.end())
         return it->second;
-    const auto index = static_cast<std::uint32_t>(m_strings.size());
-    m_index.emplace(std::string(text), index);
-    m_strings.push_back(utf8ToUtf16(text));
+    const auto index = static_cast<std::uint32_t>(m_texts.size());
+    m_index.emplace(text, index);
+    m_texts.push_back(text);
     return index;
 }
 
@@ -37,8 +37,10 @@ void writeSharedStrings(RecordWriter& writer, const SharedStrings& strings)
     ContinuedStringWriter table(writer, biff::kSst);
     table.out().u32(strings.totalCount());
     table.out().u32(strings.uniqueCount());
-    for (std::size_t i = 0; i < strings.strings().size(); ++i) {
-        const StringPlace place = table.add(strings.strings()[i]);
+    std::u16string text;
+    for (std::size_t i = 0; i < strings.texts().size(); ++i) {
+        assignUtf16(strings.texts()[i], text);
+        const StringPlace place = table.add(text);
         if (i % perBucket == 0)
             buckets.push_back(place);
     }

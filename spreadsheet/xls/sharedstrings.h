@@ -12,7 +12,9 @@
 namespace penmoor::xls {
 
 // The workbook's shared string table: every text cell refers to its string by index, and equal
-// texts share one entry.
+// texts share one entry. The table refers to the texts where they are kept (the cells of the
+// workbook being written), so they must outlive it; it copies nothing, which keeps writing a
+// sheet of tens of thousands of different labels free of a second copy of them.
 class SharedStrings {
 public:
     // The index of this UTF-8 text, adding it on first use; counts one more use.
@@ -21,17 +23,13 @@ public:
     std::uint32_t indexOf(std::string_view text) const { return m_index.find(text)->second; }
 
     std::uint32_t totalCount() const { return m_total; }
-    std::uint32_t uniqueCount() const { return static_cast<std::uint32_t>(m_strings.size()); }
-    const std::vector<std::u16string>& strings() const { return m_strings; }
+    std::uint32_t uniqueCount() const { return static_cast<std::uint32_t>(m_texts.size()); }
+    // The distinct texts in the order of their indexes.
+    const std::vector<std::string_view>& texts() const { return m_texts; }
 
 private:
-    // Looked up by string_view, so that finding a text already added allocates nothing.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
-    };
-    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_index;
-    std::vector<std::u16string> m_strings;
+    std::unordered_map<std::string_view, std::uint32_t> m_index;
+    std::vector<std::string_view> m_texts;
     std::uint32_t m_total = 0;
 };
 

@@ -34,6 +34,13 @@ void encodeUtf8(char32_t code, std::string& out)
 std::u16string utf8ToUtf16(std::string_view text)
 {
     std::u16string out;
+    assignUtf16(text, out);
+    return out;
+}
+
+void assignUtf16(std::string_view text, std::u16string& out)
+{
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -45,7 +52,6 @@ std::u16string utf8ToUtf16(std::string_view text)
             out += static_cast<char16_t>(code);
         }
     }
-    return out;
 }
 
 std::string utf16ToUtf8(std::u16string_view text)

@@ -1,5 +1,6 @@
 #include "spreadsheet/xls/xlswriter.h"
 
+#include "spreadsheet/workbook/text.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/cellformats.h"
@@ -139,7 +140,10 @@ std::size_t scanWorkbook(const Workbook& workbook, CellFormatTable& formats, Sha
                 room += roomForCell(span);
                 formats.use(span.style);
                 const std::string* text = span.content ? std::get_if<std::string>(span.content) : nullptr;
-                if (text && strings.strings()[strings.add(*text)].size() > biff::kMaxCellTextLength)
+                if (!text)
+                    continue;
+                strings.add(*text);
+                if (engine::utf16Length(*text) > biff::kMaxCellTextLength)
                     throw WriteError("the text in " + columnLetters(span.firstColumn) + std::to_string(row)
                         + " is longer than 32767 characters");
             }
