@@ -23,12 +23,23 @@ public:
     const std::uint8_t* data() const { return m_bytes.data(); }
     std::span<const std::uint8_t> bytes() const { return m_bytes; }
 
-    void reserve(std::size_t capacity) { m_bytes.reserve(capacity); }
+    // Makes room for capacity bytes without touching them. A large room is offered to the
+    // system for huge pages: filling a workbook stream of megabytes page by page of 4 KB costs
+    // one page fault each, a large share of a big build.
+    void reserve(std::size_t capacity);
 
     void u8(std::uint8_t value) { m_bytes.push_back(value); }
     void u16(std::uint16_t value) { store(grow(2), value); }
     void u32(std::uint32_t value) { store(grow(4), value); }
     void f64(double value) { store(grow(8), std::bit_cast<std::uint64_t>(value)); }
+    void u16s(std::span<const std::uint16_t> values)
+    {
+        std::uint8_t* at = grow(2 * values.size());
+        for (const std::uint16_t value : values) {
+            store(at, value);
+            at += 2;
+        }
+    }
     void append(std::span<const std::uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
     void zeros(std::size_t count) { m_bytes.resize(m_bytes.size() + count); }
 

@@ -162,8 +162,7 @@ void writeMulBlank(RecordWriter& writer, int row, int firstColumn, std::span<con
     ByteBuffer& out = writer.out();
     out.u16(static_cast<std::uint16_t>(row));
     out.u16(static_cast<std::uint16_t>(firstColumn));
-    for (std::uint16_t xf : xfs)
-        out.u16(xf);
+    out.u16s(xfs);
     out.u16(static_cast<std::uint16_t>(firstColumn + static_cast<int>(xfs.size()) - 1));
     writer.end();
 }
