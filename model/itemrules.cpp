@@ -12,16 +12,12 @@ bool IsSystemItem(std::string_view name)
         [&](std::string_view systemName) { return namesMatch(name, systemName); });
 }
 
-// Each total name is then its own match key.
-static_assert(std::none_of(kTotalItemNames.begin(), kTotalItemNames.end(),
-    [](std::string_view name) { return name.find('&') != std::string_view::npos; }));
-
 bool namesATotalTwice(const std::vector<std::string>& names)
 {
     std::array<bool, kTotalItemNames.size()> seen {};
     for (const std::string& name : names) {
-        const std::string key = nameMatchKey(name);
-        const auto total = std::find(kTotalItemNames.begin(), kTotalItemNames.end(), key);
+        const auto total = std::find_if(kTotalItemNames.begin(), kTotalItemNames.end(),
+            [&](std::string_view totalName) { return namesMatch(name, totalName); });
         if (total == kTotalItemNames.end()) {
             continue;
         }
