@@ -3,17 +3,19 @@
 #include "app/buildtool/buildrequest.h"
 #include "app/buildtool/utf8text.h"
 #include "model/defaultlist.h"
+#include "model/itemindex.h"
 #include "model/itemrules.h"
-#include "model/namematching.h"
 #include "model/templateitem.h"
 #include "shell/utf8path.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 
 namespace penmoor {
 
@@ -28,19 +30,21 @@ UsageError lineProblem(std::size_t line, const std::string& problem)
     return UsageError("line " + std::to_string(line) + ": " + problem + ".");
 }
 
-std::vector<std::string> splitLines(std::string_view content)
+// The lines as views of content.
+std::vector<std::string_view> splitLines(std::string_view content)
 {
     if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         content.remove_prefix(kByteOrderMark.size());
     }
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
         std::string_view line = content.substr(0, end);
         if (end != std::string_view::npos && !line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        lines.emplace_back(line);
+        lines.push_back(line);
         content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
     }
     return lines;
@@ -75,7 +79,7 @@ std::vector<std::string_view> systemRowsInDefaultOrder()
     return rows;
 }
 
-void checkSystemRows(const std::vector<std::string>& names)
+void checkSystemRows(const std::vector<std::string_view>& names)
 {
     std::size_t previousLine = 0;
     std::string_view previousRow;
@@ -95,28 +99,50 @@ void checkSystemRows(const std::vector<std::string>& names)
     }
 }
 
+// Read in blocks into room for the size the file has now, so that a regular file takes one
+// allocation and a pipe is read to its end all the same.
+std::string wholeContent(std::istream& in, const std::filesystem::path& path)
+{
+    std::error_code status;
+    const std::uintmax_t size = std::filesystem::file_size(path, status);
+    std::string content;
+    if (!status) {
+        content.reserve(static_cast<std::size_t>(size));
+    }
+    std::array<char, 65536> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        content.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return content;
+}
+
 } // namespace
 
 std::vector<std::string> parseItemList(std::string_view content)
 {
-    std::vector<std::string> names = splitLines(content);
-    if (names.size() > static_cast<std::size_t>(kMaximumItemCount)) {
-        throw UsageError("there are " + std::to_string(names.size()) + " names; the list holds at most "
+    std::vector<std::string_view> lines = splitLines(content);
+    if (lines.size() > static_cast<std::size_t>(kMaximumItemCount)) {
+        throw UsageError("there are " + std::to_string(lines.size()) + " names; the list holds at most "
             + std::to_string(kMaximumItemCount) + ".");
     }
-    std::unordered_map<std::string, std::size_t> lineByKey;
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        const std::size_t line = index + 1;
-        checkName(names[index], line);
-        const auto [earlier, inserted] = lineByKey.emplace(nameMatchKey(names[index]), line);
-        if (!inserted) {
-            throw lineProblem(line,
-                "the name " + inQuotes(names[index]) + " matches " + inQuotes(names[earlier->second - 1]) + " on line "
-                    + std::to_string(earlier->second));
-        }
+    ItemIndex index;
+    index.rebuild(std::move(lines));
+    const std::vector<std::string_view>& names = index.names();
+    // Line by line, a name is checked before it is compared with the earlier ones.
+    const auto repeat = static_cast<std::size_t>(index.firstRepeat());
+    const std::size_t checkedLines = repeat == 0 ? names.size() : repeat;
+    for (std::size_t line = 1; line <= checkedLines; ++line) {
+        checkName(names[line - 1], line);
+    }
+    if (repeat != 0) {
+        const std::string_view name = names[repeat - 1];
+        const auto earlier = static_cast<std::size_t>(index.positions(name).front());
+        throw lineProblem(repeat,
+            "the name " + inQuotes(name) + " matches " + inQuotes(names[earlier - 1]) + " on line "
+                + std::to_string(earlier));
     }
     checkSystemRows(names);
-    return names;
+    return { names.begin(), names.end() };
 }
 
 std::vector<std::string> readItemsFile(const std::filesystem::path& path)
@@ -131,7 +157,7 @@ std::vector<std::string> readItemsFile(const std::filesystem::path& path)
     if (!in) {
         throw UsageError(shown + "the file cannot be read: " + std::strerror(errno != 0 ? errno : EIO) + ".");
     }
-    const std::string content { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    const std::string content = wholeContent(in, path);
     try {
         return parseItemList(content);
     } catch (const UsageError& problem) {

@@ -1,6 +1,9 @@
 #include "app/buildtool/buildrequest.h"
 #include "app/buildtool/itemsfile.h"
 #include "model/defaultlist.h"
+#include "tests/support/temporaryfolder.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,27 @@ TEST(ItemList, RefusesNamesTheMainWindowWouldNotHold)
     EXPECT_EQ(parseItemList(with(3, " ab")).at(3), " ab");
 }
 
+TEST(ItemList, NamesTheFirstLineAtFaultAndTheFirstNameMatched)
+{
+    // "Rent" is line 20 of the default list.
+    std::vector<std::string> repeatFirst = defaultNames();
+    repeatFirst.insert(repeatFirst.begin() + 20, "&Rent");
+    repeatFirst.insert(repeatFirst.begin() + 30, "Bad \xFF byte");
+    repeatFirst.push_back("Rent&");
+    EXPECT_EQ(refusal(joined(repeatFirst)), "line 21: the name \"&Rent\" matches \"Rent\" on line 20.");
+
+    std::vector<std::string> badFirst = defaultNames();
+    badFirst.insert(badFirst.begin() + 10, "Bad \xFF byte");
+    badFirst.insert(badFirst.begin() + 21, "&Rent");
+    EXPECT_EQ(refusal(joined(badFirst)), "line 11: the text is not UTF-8.");
+
+    // A line is checked before it is compared: a repeat too short to be a name is refused as such.
+    std::vector<std::string> shortRepeat = defaultNames();
+    shortRepeat.insert(shortRepeat.begin() + 2, "ab&");
+    shortRepeat.insert(shortRepeat.begin() + 4, "ab");
+    EXPECT_EQ(refusal(joined(shortRepeat)), "line 5: the name \"ab\" is shorter than 3 characters.");
+}
+
 TEST(ItemList, NeedsTheSystemRowsExactlyAndInTheirOrder)
 {
     std::vector<std::string> withoutSubtotal = defaultNames();
@@ -112,6 +136,18 @@ TEST(ItemList, HoldsAtMostTheLargestListTheWindowShows)
     EXPECT_EQ(parseItemList(joined(names)).size(), static_cast<std::size_t>(kMaximumItemCount));
     names.push_back("One line too many");
     EXPECT_EQ(refusal(joined(names)), "there are 32769 names; the list holds at most 32768.");
+}
+
+TEST(ItemList, ReadsAFileLargerThanOneReadAtATime)
+{
+    std::vector<std::string> names = defaultNames();
+    for (int i = static_cast<int>(names.size()); i < kMaximumItemCount; ++i) {
+        names.push_back("Expense line " + std::to_string(i));
+    }
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "items.txt";
+    std::ofstream(file, std::ios::binary) << joined(names, "\r\n");
+    EXPECT_EQ(readItemsFile(file), names);
 }
 
 } // namespace
