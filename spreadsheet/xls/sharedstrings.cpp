@@ -12,12 +12,33 @@ namespace penmoor::xls {
 std::uint32_t SharedStrings::add(std::string_view text)
 {
     ++m_total;
-    if (const auto it = m_index.find(text); it != m_index.end())
-        return it->second;
-    const auto index = static_cast<std::uint32_t>(m_texts.size());
-    m_index.emplace(text, index);
+    std::size_t slot = slotOf(text);
+    if (m_slots[slot] != 0)
+        return m_slots[slot] - 1;
+    // At most half the slots are taken, so probes stay short.
+    if (2 * (m_texts.size() + 1) > m_slots.size()) {
+        grow();
+        slot = slotOf(text);
+    }
     m_texts.push_back(text);
-    return index;
+    m_slots[slot] = static_cast<std::uint32_t>(m_texts.size());
+    return m_slots[slot] - 1;
+}
+
+std::size_t SharedStrings::slotOf(std::string_view text) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view> {}(text) & mask;; slot = (slot + 1) & mask) {
+        if (m_slots[slot] == 0 || m_texts[m_slots[slot] - 1] == text)
+            return slot;
+    }
+}
+
+void SharedStrings::grow()
+{
+    m_slots.assign(2 * m_slots.size(), 0);
+    for (std::size_t index = 0; index < m_texts.size(); ++index)
+        m_slots[slotOf(m_texts[index])] = static_cast<std::uint32_t>(index + 1);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace penmoor::xls {
@@ -20,7 +19,7 @@ public:
     // The index of this UTF-8 text, adding it on first use; counts one more use.
     std::uint32_t add(std::string_view text);
     // The index of a text already added.
-    std::uint32_t indexOf(std::string_view text) const { return m_index.find(text)->second; }
+    std::uint32_t indexOf(std::string_view text) const { return m_slots[slotOf(text)] - 1; }
 
     std::uint32_t totalCount() const { return m_total; }
     std::uint32_t uniqueCount() const { return static_cast<std::uint32_t>(m_texts.size()); }
@@ -28,7 +27,13 @@ public:
     const std::vector<std::string_view>& texts() const { return m_texts; }
 
 private:
-    std::unordered_map<std::string_view, std::uint32_t> m_index;
+    // The slot that holds text, or the empty slot where it would go.
+    std::size_t slotOf(std::string_view text) const;
+    void grow();
+
+    // Open addressing by hash, a slot holding index + 1 (0 when empty): one block of memory
+    // however many texts there are, instead of a node for each.
+    std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(64);
     std::vector<std::string_view> m_texts;
     std::uint32_t m_total = 0;
 };
