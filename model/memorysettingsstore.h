@@ -14,6 +14,8 @@ class MemorySettingsStore : public SettingsStore {
 public:
     std::string read(const std::string& key, const std::string& defaultValue) const override;
     void write(const std::string& key, const std::string& value) override;
+    // The same, taking over texts the caller no longer needs.
+    void write(std::string&& key, std::string&& value);
 
     const std::map<std::string, std::string, std::less<>>& entries() const { return m_entries; }
 

@@ -99,13 +99,13 @@ private:
 };
 
 // The item list goes in through the settings store, the way the program restores a list
-// from its last run.
-void storeItemList(SettingsStore& store, const std::vector<std::string>& names)
+// from its last run. The names move into the store rather than being copied.
+void storeItemList(MemorySettingsStore& store, std::vector<std::string> names)
 {
     store.write(kRowsKey, std::to_string(names.size()));
     store.write(kSavedKey, booleanText(true));
     for (std::size_t index = 0; index < names.size(); ++index) {
-        store.write(fieldKey(static_cast<int>(index + 1)), names[index]);
+        store.write(fieldKey(static_cast<int>(index + 1)), std::move(names[index]));
     }
 }
 
@@ -165,11 +165,11 @@ void stagePicture(StagedFile& staged, const fs::path& target, const std::vector<
 } // namespace
 
 void runHeadlessBuild(
-    const BuildRequest& request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng, int currentYear)
+    BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng, int currentYear)
 {
     MemorySettingsStore store;
     if (!request.items.empty()) {
-        storeItemList(store, request.items);
+        storeItemList(store, std::move(request.items));
     }
     MemoryWindowView view;
     Options options(store, view, [currentYear] { return currentYear; });

@@ -20,8 +20,9 @@ using PngEncoder = std::function<std::vector<std::uint8_t>(const xl::Picture&)>;
 // a failure no new file stands under either name and a file that was there is left as it was
 // (where the file system cannot keep a second link to the earlier workbook, a picture that
 // cannot take its name last leaves the new workbook). Raises std::exception with the error
-// text. encodePng is used only when a picture is asked for.
+// text. encodePng is used only when a picture is asked for. A request passed by std::move
+// hands its item names over instead of having them copied.
 void runHeadlessBuild(
-    const BuildRequest& request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng, int currentYear);
+    BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng, int currentYear);
 
 } // namespace penmoor

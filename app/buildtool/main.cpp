@@ -9,6 +9,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #ifdef PENMOOR_BUILD_PICTURES
 #include "spreadsheet/picture/enginepicturerenderer.h"
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
             return buildWithPicture(argv, commandLine.request, year);
         }
         penmoor::engine::BuiltinApplicationFactory spreadsheets;
-        penmoor::runHeadlessBuild(commandLine.request, spreadsheets, {}, year);
+        penmoor::runHeadlessBuild(std::move(commandLine.request), spreadsheets, {}, year);
         return kBuilt;
     } catch (const std::exception& failure) {
         std::cerr << "penmoor-build: the build failed: " << failure.what() << "\n";

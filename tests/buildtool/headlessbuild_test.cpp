@@ -1,7 +1,12 @@
 #include "app/buildtool/headlessbuild.h"
+#include "model/defaultlist.h"
+#include "spreadsheet/xls/xlsfile.h"
 #include "tests/automation/recordingapplication.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/files.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +104,29 @@ TEST(HeadlessBuild, AFileThatCannotTakeItsNameLeavesEveryEarlierFileAsItWas)
         }
         EXPECT_TRUE(fs::is_empty(folder / c.refusing));
     }
+}
+
+TEST(HeadlessBuild, BuildsFromTheItemListOfTheRequest)
+{
+    TemporaryFolder folder;
+    RecordingFactory factory;
+    BuildRequest withGrants = request(folder.path(), false);
+    withGrants.items.assign(kDefaultItemNames.begin(), kDefaultItemNames.end());
+    withGrants.items.insert(withGrants.items.begin() + 3, "Grants from the county");
+
+    runHeadlessBuild(std::move(withGrants), factory, {}, 2013);
+
+    const engine::Workbook built = xls::openXlsFile((folder / "plan.xls").string());
+    const engine::Sheet& sheet = built.sheet(0);
+    std::vector<std::string> texts;
+    sheet.forEachContent(sheet.usedRange(), [&](engine::CellPosition, const engine::CellContent& content) {
+        if (const auto* text = std::get_if<std::string>(&content)) {
+            texts.push_back(*text);
+        }
+    });
+    const auto cashSales = std::find(texts.begin(), texts.end(), "Cash Sales");
+    ASSERT_NE(cashSales, texts.end());
+    EXPECT_EQ(*std::next(cashSales), "Grants from the county");
 }
 
 } // namespace
