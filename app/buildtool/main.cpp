@@ -2,6 +2,7 @@
 #include "app/buildtool/arguments.h"
 #include "app/buildtool/commandline.h"
 #include "app/buildtool/headlessbuild.h"
+#include "app/buildtool/processheap.h"
 #include "model/currentyear.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 
@@ -87,6 +88,7 @@ int buildWithPicture(char**, const penmoor::BuildRequest&, int)
 
 int main(int argc, char** argv)
 {
+    penmoor::prepareHeapForOneBuild();
     const int year = penmoor::currentCalendarYear();
     penmoor::CommandLine commandLine;
     try {

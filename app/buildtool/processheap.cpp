@@ -1,0 +1,55 @@
+#include "app/buildtool/processheap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+// <cstdlib> tells whether the C library is glibc.
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#endif
+
+namespace penmoor {
+
+#if defined(__linux__) && defined(__GLIBC__)
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t { 2 } << 20;
+// Room for the largest build (32,768 items over 132 months peaks at about 45 MB) and more.
+constexpr std::size_t kAdvisedHeap = std::size_t { 64 } << 20;
+
+std::uintptr_t roundDown(std::uintptr_t address)
+{
+    return address & ~std::uintptr_t { kHugePage - 1 };
+}
+
+} // namespace
+
+void prepareHeapForOneBuild()
+{
+    // Large blocks come from the heap too, and nothing freed goes back to the system: a block
+    // freed and taken again costs no new page faults. The process ends after one build.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+    // Grow the heap by the whole advised room at once, advise it, and give it back to the
+    // allocator, which serves the build from it; the advice stays with the memory.
+    void* room = std::malloc(kAdvisedHeap);
+    if (room == nullptr)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(room);
+    const std::uintptr_t first = roundDown(start + kHugePage - 1);
+    const std::uintptr_t end = roundDown(start + kAdvisedHeap);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    std::free(room);
+}
+
+#else
+
+void prepareHeapForOneBuild() { }
+
+#endif
+
+} // namespace penmoor
