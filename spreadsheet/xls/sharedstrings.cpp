@@ -13,16 +13,24 @@ std::uint32_t SharedStrings::add(std::string_view text)
 {
     ++m_total;
     std::size_t slot = slotOf(text);
-    if (m_slots[slot] != 0)
-        return m_slots[slot] - 1;
-    // At most half the slots are taken, so probes stay short.
-    if (2 * (m_texts.size() + 1) > m_slots.size()) {
-        grow();
-        slot = slotOf(text);
+    if (m_slots[slot] == 0) {
+        // At most half the slots are taken, so probes stay short.
+        if (2 * (m_texts.size() + 1) > m_slots.size()) {
+            grow();
+            slot = slotOf(text);
+        }
+        m_texts.push_back(text);
+        m_slots[slot] = static_cast<std::uint32_t>(m_texts.size());
     }
-    m_texts.push_back(text);
-    m_slots[slot] = static_cast<std::uint32_t>(m_texts.size());
-    return m_slots[slot] - 1;
+    m_uses.push_back(m_slots[slot] - 1);
+    return m_uses.back();
+}
+
+std::uint32_t SharedStrings::indexOf(std::string_view text) const
+{
+    if (m_nextUse < m_uses.size() && m_texts[m_uses[m_nextUse]] == text)
+        return m_uses[m_nextUse++];
+    return m_slots[slotOf(text)] - 1;
 }
 
 std::size_t SharedStrings::slotOf(std::string_view text) const

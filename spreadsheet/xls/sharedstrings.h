@@ -18,8 +18,10 @@ class SharedStrings {
 public:
     // The index of this UTF-8 text, adding it on first use; counts one more use.
     std::uint32_t add(std::string_view text);
-    // The index of a text already added.
-    std::uint32_t indexOf(std::string_view text) const { return m_slots[slotOf(text)] - 1; }
+    // The index of a text already added. The sheet writer asks for the texts of the cells in
+    // the order they were added, so the index recorded for the next cell is tried first; any
+    // other text is looked up.
+    std::uint32_t indexOf(std::string_view text) const;
 
     std::uint32_t totalCount() const { return m_total; }
     std::uint32_t uniqueCount() const { return static_cast<std::uint32_t>(m_texts.size()); }
@@ -36,6 +38,9 @@ private:
     std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(64);
     std::vector<std::string_view> m_texts;
     std::uint32_t m_total = 0;
+    // The index given for each use, in order, and the next one indexOf expects.
+    std::vector<std::uint32_t> m_uses;
+    mutable std::size_t m_nextUse = 0;
 };
 
 // Writes the SST record with its CONTINUE records (split as ContinuedStringWriter does), then

@@ -111,6 +111,11 @@ TEST(SharedStringTable, EqualTextsShareOneEntry)
         ASSERT_EQ(strings.indexOf(labels[i]), i + 2);
     EXPECT_EQ(strings.add("b"), 1u);
     EXPECT_EQ(strings.uniqueCount(), 5002u);
+    // Asked for in the order of use, out of it, or again, each text keeps its one index.
+    EXPECT_EQ(strings.indexOf("a"), 0u);
+    EXPECT_EQ(strings.indexOf("a"), 0u);
+    EXPECT_EQ(strings.indexOf("b"), 1u);
+    EXPECT_EQ(strings.indexOf("Expense line 7"), 9u);
     EXPECT_EQ(strings.texts()[4001], "Expense line 3999");
 }
 
