@@ -1,13 +1,13 @@
 #include "app/buildtool/processheap.h"
 
+#include "shell/hugepages.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 
 // <cstdlib> tells whether the C library is glibc.
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
-#include <sys/mman.h>
 #endif
 
 namespace penmoor {
@@ -16,14 +16,8 @@ namespace penmoor {
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t { 2 } << 20;
 // Room for the largest build (32,768 items over 132 months peaks at about 45 MB) and more.
 constexpr std::size_t kAdvisedHeap = std::size_t { 64 } << 20;
-
-std::uintptr_t roundDown(std::uintptr_t address)
-{
-    return address & ~std::uintptr_t { kHugePage - 1 };
-}
 
 } // namespace
 
@@ -38,11 +32,7 @@ void prepareHeapForOneBuild()
     void* room = std::malloc(kAdvisedHeap);
     if (room == nullptr)
         return;
-    const auto start = reinterpret_cast<std::uintptr_t>(room);
-    const std::uintptr_t first = roundDown(start + kHugePage - 1);
-    const std::uintptr_t end = roundDown(start + kAdvisedHeap);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    preferHugePages(room, kAdvisedHeap);
     std::free(room);
 }
 

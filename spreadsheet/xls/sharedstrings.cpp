@@ -11,7 +11,6 @@ namespace penmoor::xls {
 
 std::uint32_t SharedStrings::add(std::string_view text)
 {
-    ++m_total;
     std::size_t slot = slotOf(text);
     if (m_slots[slot] == 0) {
         // At most half the slots are taken, so probes stay short.

@@ -23,7 +23,7 @@ public:
     // other text is looked up.
     std::uint32_t indexOf(std::string_view text) const;
 
-    std::uint32_t totalCount() const { return m_total; }
+    std::uint32_t totalCount() const { return static_cast<std::uint32_t>(m_uses.size()); }
     std::uint32_t uniqueCount() const { return static_cast<std::uint32_t>(m_texts.size()); }
     // The distinct texts in the order of their indexes.
     const std::vector<std::string_view>& texts() const { return m_texts; }
@@ -37,7 +37,6 @@ private:
     // however many texts there are, instead of a node for each.
     std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(64);
     std::vector<std::string_view> m_texts;
-    std::uint32_t m_total = 0;
     // The index given for each use, in order, and the next one indexOf expects.
     std::vector<std::uint32_t> m_uses;
     mutable std::size_t m_nextUse = 0;
