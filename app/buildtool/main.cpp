@@ -88,7 +88,6 @@ int buildWithPicture(char**, const penmoor::BuildRequest&, int)
 
 int main(int argc, char** argv)
 {
-    penmoor::prepareHeapForOneBuild();
     const int year = penmoor::currentCalendarYear();
     penmoor::CommandLine commandLine;
     try {
@@ -101,6 +100,7 @@ int main(int argc, char** argv)
         std::cout << penmoor::usageText(kMakesPictures);
         return kBuilt;
     }
+    penmoor::prepareHeapForOneBuild(commandLine.request.items.size());
     try {
         if (commandLine.request.picture) {
             return buildWithPicture(argv, commandLine.request, year);

@@ -18,15 +18,19 @@ namespace {
 
 // Room for the largest build (32,768 items over 132 months peaks at about 45 MB) and more.
 constexpr std::size_t kAdvisedHeap = std::size_t { 64 } << 20;
+// From about this many items a build fills enough memory for huge pages to pay.
+constexpr std::size_t kLargeList = 2048;
 
 } // namespace
 
-void prepareHeapForOneBuild()
+void prepareHeapForOneBuild(std::size_t itemCount)
 {
     // Large blocks come from the heap too, and nothing freed goes back to the system: a block
     // freed and taken again costs no new page faults. The process ends after one build.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+    if (itemCount < kLargeList)
+        return;
     // Grow the heap by the whole advised room at once, advise it, and give it back to the
     // allocator, which serves the build from it; the advice stays with the memory.
     void* room = std::malloc(kAdvisedHeap);
@@ -38,7 +42,7 @@ void prepareHeapForOneBuild()
 
 #else
 
-void prepareHeapForOneBuild() { }
+void prepareHeapForOneBuild(std::size_t) { }
 
 #endif
 
