@@ -10,12 +10,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Most text is ASCII; checking for it first spares a full decoding per character.
-bool isAscii(char c)
-{
-    return static_cast<unsigned char>(c) < 0x80;
-}
-
 // Unicode simple case folding (the C and S mappings of CaseFolding.txt, Unicode 14) as runs:
 // the code points first, first + stride, ... up to last fold to themselves plus delta; every
 // other code point folds to itself. Sorted by first; the runs do not overlap.
@@ -128,11 +122,9 @@ bool equalsFoldingCase(std::string_view a, std::string_view b)
     return compareFoldingCase(a, b) == 0;
 }
 
-std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at)
+std::optional<char32_t> decodeUtf8Sequence(std::string_view text, std::size_t& at)
 {
     const auto lead = static_cast<std::uint8_t>(text[at++]);
-    if (lead < 0x80)
-        return lead;
     struct Form {
         std::uint8_t mask, pattern;
         int trailing;
@@ -158,9 +150,7 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at)
 bool isValidUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        if (isAscii(text[at]))
-            ++at;
-        else if (!decodeUtf8(text, at))
+        if (!decodeUtf8(text, at))
             return false;
     }
     return true;
@@ -169,12 +159,8 @@ bool isValidUtf8(std::string_view text)
 std::size_t utf16Length(std::string_view text)
 {
     std::size_t units = 0;
-    for (std::size_t at = 0; at < text.size(); ++units) {
-        if (isAscii(text[at]))
-            ++at;
-        else if (decodeUtf8(text, at).value_or(kReplacement) >= 0x10000)
-            ++units;
-    }
+    for (std::size_t at = 0; at < text.size();)
+        units += decodeUtf8(text, at).value_or(kReplacement) >= 0x10000 ? 2 : 1;
     return units;
 }
 

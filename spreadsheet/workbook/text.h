@@ -20,10 +20,23 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 int compareFoldingCase(std::string_view a, std::string_view b);
 bool equalsFoldingCase(std::string_view a, std::string_view b);
 
-// Decodes the code point at text[at] and moves at past it. A malformed sequence (a stray
-// byte, a cut sequence, an overlong form, a surrogate) gives nothing and moves past the bytes
-// it used; the file formats store U+FFFD in its place.
-std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at);
+// Decodes the code point of the sequence at text[at], whose first byte is 0x80 or more, and
+// moves at past it. A malformed sequence (a stray byte, a cut sequence, an overlong form, a
+// surrogate) gives nothing and moves past the bytes it used; the file formats store U+FFFD in
+// its place.
+std::optional<char32_t> decodeUtf8Sequence(std::string_view text, std::size_t& at);
+
+// The same for any character. Most text is ASCII, which is decoded here without a call.
+inline std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    return decodeUtf8Sequence(text, at);
+}
+
 bool isValidUtf8(std::string_view text);
 
 // The length in UTF-16 units, the measure of every text limit of the .xls format; a

@@ -44,10 +44,6 @@ void assignUtf16(std::string_view text, std::u16string& out)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out += static_cast<char16_t>(text[i++]);
-            continue;
-        }
         const char32_t code = engine::decodeUtf8(text, i).value_or(kReplacement);
         if (code >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
