@@ -3,10 +3,10 @@
 #include "app/buildtool/itemsfile.h"
 #include "app/buildtool/outputpaths.h"
 #include "app/buildtool/periodchecks.h"
-#include "app/buildtool/utf8text.h"
 #include "model/defaultlist.h"
 #include "model/itemrules.h"
 #include "shell/fileutils.h"
+#include "spreadsheet/workbook/text.h"
 
 #include <algorithm>
 #include <set>
@@ -45,7 +45,7 @@ bool isModeOption(std::string_view name)
 void applyOption(BuildRequest& request, std::string_view name, const std::vector<std::string>& values)
 {
     if (name == "--company") {
-        if (!isWellFormedUtf8(values[0])) {
+        if (!engine::isValidUtf8(values[0])) {
             throw UsageError("--company: the name is not UTF-8 text.");
         }
         if (values[0].size() > kLongestCellText) {

@@ -1,12 +1,12 @@
 #include "app/buildtool/itemsfile.h"
 
 #include "app/buildtool/buildrequest.h"
-#include "app/buildtool/utf8text.h"
 #include "model/defaultlist.h"
 #include "model/itemindex.h"
 #include "model/itemrules.h"
 #include "model/templateitem.h"
 #include "shell/utf8path.h"
+#include "spreadsheet/workbook/text.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +52,7 @@ std::vector<std::string_view> splitLines(std::string_view content)
 
 void checkName(std::string_view name, std::size_t line)
 {
-    if (!isWellFormedUtf8(name)) {
+    if (!engine::isValidUtf8(name)) {
         throw lineProblem(line, "the text is not UTF-8");
     }
     if (std::any_of(
