@@ -20,7 +20,10 @@ public:
 // A piece of the user's input as a refusal shows it.
 inline std::string inQuotes(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
 }
 
 // The most a cell takes, in bytes of UTF-8 text: longer names are refused up front rather
