@@ -1,7 +1,7 @@
 #include "automation/excel1.h"
 
 #include "automation/picturefile.h"
-#include "shell/utf8path.h"
+#include "base/utf8path.h"
 
 namespace penmoor {
 

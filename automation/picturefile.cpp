@@ -1,7 +1,7 @@
 #include "automation/picturefile.h"
 
 #include "automation/contract/error.h"
-#include "shell/utf8path.h"
+#include "base/utf8path.h"
 
 #include <array>
 #include <cerrno>

@@ -6,8 +6,8 @@
 #include "automation/picturefile.h"
 #include "automation/temporaryworkbook.h"
 #include "report/twelvemonthcashflow.h"
-#include "shell/fileutils.h"
-#include "shell/utf8path.h"
+#include "base/fileutils.h"
+#include "base/utf8path.h"
 
 namespace penmoor {
 

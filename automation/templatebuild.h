@@ -3,12 +3,12 @@
 #include "automation/contract/application.h"
 #include "automation/mainwindow.h"
 #include "automation/previewwindow.h"
-#include "automation/privatefolder.h"
+#include "base/privatefolder.h"
 #include "automation/sharedapplication.h"
 #include "automation/statements.h"
 #include "model/mainwindowview.h"
 #include "model/options.h"
-#include "shell/unitrandom.h"
+#include "base/unitrandom.h"
 
 #include <filesystem>
 #include <memory>

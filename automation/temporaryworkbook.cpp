@@ -1,6 +1,6 @@
 #include "automation/temporaryworkbook.h"
 
-#include "shell/newentry.h"
+#include "base/newentry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A whole headless build as penmoor-build runs it, without the picture: item list, sheet
 // builder, built-in application, save, and the move into place.
 #include "app/buildtool/headlessbuild.h"
-#include "automation/privatefolder.h"
+#include "base/privatefolder.h"
 #include "bench/persize.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 

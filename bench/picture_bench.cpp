@@ -3,11 +3,11 @@
 // of a painted block with its rows below that bound.
 #include "bench/persize.h"
 #include "bench/picturesheet.h"
-#include "spreadsheet/picture/enginepicturerenderer.h"
-#include "spreadsheet/picture/picturelayout.h"
-#include "spreadsheet/picture/qttextmetrics.h"
-#include "spreadsheet/picture/sheetpainter.h"
-#include "spreadsheet/picture/workbookregion.h"
+#include "spreadsheet/paint/enginepicturerenderer.h"
+#include "spreadsheet/layout/picturelayout.h"
+#include "spreadsheet/paint/qttextmetrics.h"
+#include "spreadsheet/paint/sheetpainter.h"
+#include "spreadsheet/layout/workbookregion.h"
 
 #include <QGuiApplication>
 

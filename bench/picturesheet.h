@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/picture/sheetregion.h"
+#include "spreadsheet/layout/sheetregion.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "bench/plan.h"
 
 #include "app/buildtool/headlessbuild.h"
-#include "automation/privatefolder.h"
+#include "base/privatefolder.h"
 #include "model/defaultlist.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "spreadsheet/xls/xlsfile.h"

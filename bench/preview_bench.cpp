@@ -1,5 +1,5 @@
 #include "bench/picturesheet.h"
-#include "spreadsheet/picture/sheetpainter.h"
+#include "spreadsheet/paint/sheetpainter.h"
 #include "ui/preview/pictureimage.h"
 
 #include <string>

@@ -1,7 +1,9 @@
-# Warnings and sanitizers shared by every target of the project.
+# Warnings, sanitizers and include roots shared by every target of the project.
 # penmoor_target_defaults(<target>) applies them to one target.
+include(PenmoorLayers)
 
 function(penmoor_target_defaults target)
+    penmoor_own_headers(${target})
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8)
         if(PENMOOR_WERROR)

@@ -1,6 +1,6 @@
 #include "shell/developmentrun.h"
 
-#include "shell/fileutils.h"
+#include "base/fileutils.h"
 
 #include <cstdlib>
 

@@ -5,8 +5,8 @@
 #include "app/buildtool/periodchecks.h"
 #include "model/defaultlist.h"
 #include "model/itemrules.h"
-#include "shell/fileutils.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/fileutils.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <set>
@@ -45,7 +45,7 @@ bool isModeOption(std::string_view name)
 void applyOption(BuildRequest& request, std::string_view name, const std::vector<std::string>& values)
 {
     if (name == "--company") {
-        if (!engine::isValidUtf8(values[0])) {
+        if (!isValidUtf8(values[0])) {
             throw UsageError("--company: the name is not UTF-8 text.");
         }
         if (values[0].size() > kLongestCellText) {

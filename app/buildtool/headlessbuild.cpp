@@ -10,11 +10,11 @@
 #include "model/options.h"
 #include "model/settingskeys.h"
 #include "model/storedvalue.h"
-#include "shell/filereplace.h"
-#include "shell/fileutils.h"
-#include "shell/newentry.h"
-#include "shell/unitrandom.h"
-#include "shell/utf8path.h"
+#include "base/filereplace.h"
+#include "base/fileutils.h"
+#include "base/newentry.h"
+#include "base/unitrandom.h"
+#include "base/utf8path.h"
 
 #include <stdexcept>
 #include <tuple>

@@ -5,8 +5,8 @@
 #include "model/itemindex.h"
 #include "model/itemrules.h"
 #include "model/templateitem.h"
-#include "shell/utf8path.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/utf8path.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +52,7 @@ std::vector<std::string_view> splitLines(std::string_view content)
 
 void checkName(std::string_view name, std::size_t line)
 {
-    if (!engine::isValidUtf8(name)) {
+    if (!isValidUtf8(name)) {
         throw lineProblem(line, "the text is not UTF-8");
     }
     if (std::any_of(

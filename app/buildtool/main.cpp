@@ -13,8 +13,8 @@
 #include <utility>
 
 #ifdef PENMOOR_BUILD_PICTURES
-#include "spreadsheet/picture/enginepicturerenderer.h"
-#include "spreadsheet/picture/sheetpainter.h"
+#include "spreadsheet/paint/enginepicturerenderer.h"
+#include "spreadsheet/paint/sheetpainter.h"
 
 #include <QGuiApplication>
 #elif defined(PENMOOR_PICTURE_PROGRAM)

@@ -1,6 +1,6 @@
 #include "app/buildtool/processheap.h"
 
-#include "shell/hugepages.h"
+#include "base/hugepages.h"
 
 #include <cstddef>
 #include <cstdlib>

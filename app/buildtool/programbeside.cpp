@@ -1,14 +1,14 @@
 // Platform file: starting a program that lies beside the running one, on POSIX and Windows.
 #include "app/buildtool/programbeside.h"
 
-#include "shell/utf8path.h"
+#include "base/utf8path.h"
 
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #ifdef _WIN32
-#include "shell/windowserror.h"
+#include "base/windowserror.h"
 
 #include <windows.h>
 #else

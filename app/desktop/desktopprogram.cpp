@@ -1,6 +1,6 @@
 #include "app/desktop/desktopprogram.h"
 
-#include "spreadsheet/picture/enginepicturerenderer.h"
+#include "spreadsheet/paint/enginepicturerenderer.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "model/settingsstore.h"
 #include "shell/dialogs.h"
 #include "shell/makerpage.h"
-#include "shell/unitrandom.h"
+#include "base/unitrandom.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "ui/main/form1.h"
 #include "ui/preview/form2.h"

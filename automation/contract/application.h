@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbook.h"
+#include "automation/contract/workbook.h"
 
 #include <memory>
 #include <string>

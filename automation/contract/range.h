@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formatting.h"
-#include "picture.h"
-#include "value.h"
+#include "automation/contract/formatting.h"
+#include "automation/contract/picture.h"
+#include "automation/contract/value.h"
 
 #include <memory>
 #include <string>

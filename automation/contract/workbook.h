@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheet.h"
+#include "automation/contract/worksheet.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pagesetup.h"
-#include "range.h"
+#include "automation/contract/pagesetup.h"
+#include "automation/contract/range.h"
 
 #include <memory>
 #include <string>

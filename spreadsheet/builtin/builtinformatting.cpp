@@ -4,7 +4,7 @@
 #include "automation/contract/error.h"
 #include "spreadsheet/builtin/contractvalues.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <cmath>
 

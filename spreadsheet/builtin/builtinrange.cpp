@@ -8,7 +8,7 @@
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/recalculation.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <cmath>

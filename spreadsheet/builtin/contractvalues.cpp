@@ -2,7 +2,7 @@
 
 #include "automation/contract/constants.h"
 #include "automation/contract/error.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/contract/constants.h"
-#include "spreadsheet/builtin/picturerenderer.h"
+#include "spreadsheet/layout/picturerenderer.h"
 #include "spreadsheet/workbook/workbook.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/r1c1printer.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 

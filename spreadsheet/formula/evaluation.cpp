@@ -1,7 +1,7 @@
 #include "spreadsheet/formula/evaluation.h"
 
 #include "spreadsheet/formula/valuetext.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <cmath>

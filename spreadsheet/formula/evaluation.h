@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/contract/value.h"
-#include "spreadsheet/formula/token.h"
+#include "spreadsheet/workbook/token.h"
 #include "spreadsheet/workbook/address.h"
 
 #include <functional>

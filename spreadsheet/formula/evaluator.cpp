@@ -1,7 +1,7 @@
 #include "spreadsheet/formula/evaluator.h"
 
 #include "spreadsheet/formula/functions.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <cmath>

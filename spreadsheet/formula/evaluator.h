@@ -1,7 +1,7 @@
 #pragma once
 
 #include "spreadsheet/formula/evaluation.h"
-#include "spreadsheet/formula/token.h"
+#include "spreadsheet/workbook/token.h"
 
 namespace penmoor::engine {
 

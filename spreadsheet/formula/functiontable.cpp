@@ -1,6 +1,6 @@
 #include "spreadsheet/formula/functiontable.h"
 
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>

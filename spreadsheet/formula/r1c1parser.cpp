@@ -4,7 +4,7 @@
 #include "spreadsheet/formula/functiontable.h"
 #include "spreadsheet/formula/valuetext.h"
 #include "spreadsheet/workbook/address.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/formula/token.h"
+#include "spreadsheet/workbook/token.h"
 
 #include <string>
 

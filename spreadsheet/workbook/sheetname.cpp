@@ -1,7 +1,7 @@
 #include "spreadsheet/workbook/sheetname.h"
 
 #include "automation/contract/error.h"
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <string>

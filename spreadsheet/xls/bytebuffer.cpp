@@ -1,6 +1,6 @@
 #include "spreadsheet/xls/bytebuffer.h"
 
-#include "shell/hugepages.h"
+#include "base/hugepages.h"
 
 namespace penmoor::xls {
 

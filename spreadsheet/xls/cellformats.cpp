@@ -2,7 +2,7 @@
 
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/numberformats.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 #include <cmath>

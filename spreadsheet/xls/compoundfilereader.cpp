@@ -4,7 +4,7 @@
 #include "spreadsheet/xls/compoundfileformat.h"
 #include "spreadsheet/xls/compoundfilenames.h"
 #include "spreadsheet/xls/formaterror.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "spreadsheet/xls/bytebuffer.h"
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/formaterror.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "spreadsheet/xls/numberformats.h"
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/sharedstrings.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>

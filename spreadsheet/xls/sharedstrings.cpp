@@ -3,7 +3,7 @@
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/formaterror.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 
 #include <algorithm>
 

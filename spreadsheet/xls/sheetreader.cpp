@@ -8,7 +8,7 @@
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/rk.h"
 #include "spreadsheet/xls/sheetrecords.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>

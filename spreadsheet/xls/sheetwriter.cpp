@@ -4,7 +4,7 @@
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/formulatokens.h"
 #include "spreadsheet/xls/sheetrecords.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "spreadsheet/xls/xlsfile.h"
 
 #include "automation/contract/error.h"
-#include "shell/filereplace.h"
-#include "shell/fileutils.h"
+#include "base/filereplace.h"
+#include "base/fileutils.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/xlsreader.h"
 #include "spreadsheet/xls/xlswriter.h"

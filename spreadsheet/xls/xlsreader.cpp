@@ -5,7 +5,7 @@
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/globalsreader.h"
 #include "spreadsheet/xls/sheetreader.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #include "spreadsheet/xls/xlswriter.h"
 
-#include "spreadsheet/workbook/text.h"
+#include "base/text.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/cellformats.h"
@@ -8,7 +8,7 @@
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/sharedstrings.h"
 #include "spreadsheet/xls/sheetwriter.h"
-#include "spreadsheet/xls/unicode.h"
+#include "base/unicode.h"
 
 namespace penmoor::xls {
 
@@ -143,7 +143,7 @@ std::size_t scanWorkbook(const Workbook& workbook, CellFormatTable& formats, Sha
                 if (!text)
                     continue;
                 strings.add(*text);
-                if (engine::utf16Length(*text) > biff::kMaxCellTextLength)
+                if (utf16Length(*text) > biff::kMaxCellTextLength)
                     throw WriteError("the text in " + columnLetters(span.firstColumn) + std::to_string(row)
                         + " is longer than 32767 characters");
             }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "automation/contract/application.h"
-#include "spreadsheet/builtin/picturerenderer.h"
+#include "spreadsheet/layout/picturerenderer.h"
 
 #include <memory>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/unitrandom.h"
+#include "base/unitrandom.h"
 
 #include <cstddef>
 #include <memory>

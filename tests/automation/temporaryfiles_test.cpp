@@ -1,7 +1,7 @@
-#include "automation/privatefolder.h"
+#include "base/privatefolder.h"
 #include "automation/temporaryworkbook.h"
-#include "shell/newentry.h"
-#include "shell/utf8path.h"
+#include "base/newentry.h"
+#include "base/utf8path.h"
 #include "tests/automation/scriptedrandom.h"
 #include "tests/support/temporaryfolder.h"
 

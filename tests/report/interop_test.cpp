@@ -5,7 +5,7 @@
 #include "tests/report/cashflowstatement.h"
 #include "tests/report/sheetbuild.h"
 #include "tests/support/temporaryfolder.h"
-#include "tests/xls/support/readers.h"
+#include "tests/support/xls/readers.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "model/settingsstore.h"
 #include "shell/dialogs.h"
 #include "shell/makerpage.h"
-#include "shell/unitrandom.h"
+#include "base/unitrandom.h"
 #include "ui/main/itemeditor.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/picture/sheetpainter.h"
+#include "spreadsheet/paint/sheetpainter.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,8 +1,8 @@
 #include "ui/preview/saveresults.h"
 
 #include "shell/errorreport.h"
-#include "shell/filereplace.h"
-#include "shell/fileutils.h"
+#include "base/filereplace.h"
+#include "base/fileutils.h"
 
 #include <cerrno>
 #include <cstdint>

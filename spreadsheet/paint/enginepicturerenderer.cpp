@@ -1,0 +1,14 @@
+#include "spreadsheet/paint/enginepicturerenderer.h"
+
+#include "spreadsheet/paint/sheetpainter.h"
+#include "spreadsheet/layout/workbookregion.h"
+
+namespace penmoor::picture {
+
+xl::Picture EnginePictureRenderer::renderPicture(
+    const engine::Workbook& workbook, const engine::Sheet& sheet, const engine::Region& block)
+{
+    return paintSheetRegion(sheetRegion(workbook, sheet, block));
+}
+
+} // namespace penmoor::picture

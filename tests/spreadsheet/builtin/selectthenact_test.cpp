@@ -1,0 +1,264 @@
+// Select-then-act sequences through the spreadsheet contract and what they leave in the model.
+#include "tests/spreadsheet/builtin/builtinfixture.h"
+#include "tests/support/repeatedtext.h"
+#include "tests/support/errortext.h"
+
+#include <gtest/gtest.h>
+
+namespace penmoor::engine {
+namespace {
+
+using test::failure;
+using test::repeated;
+
+// Hands the test the model of the sheet whose picture is asked for, to see how formats are
+// stored.
+class ModelPeek : public PictureRenderer {
+public:
+    xl::Picture renderPicture(const Workbook&, const Sheet& sheet, const Region&) override
+    {
+        seen = &sheet;
+        return {};
+    }
+    const Sheet* seen = nullptr;
+};
+
+class SelectThenAct : public Builtin {
+protected:
+    SelectThenAct() { renderer = peek; }
+
+    const Sheet& activeModel()
+    {
+        app->Range("A1")->CopyPicture();
+        return *peek->seen;
+    }
+    std::size_t runsIn(int row)
+    {
+        const RowData* data = activeModel().rowData(row);
+        return data ? data->styleRuns.size() : 0;
+    }
+    // Selects the range and hands back the selection, for the act that follows.
+    std::unique_ptr<xl::Range> selecting(std::unique_ptr<xl::Range> range)
+    {
+        range->Select();
+        return app->Selection();
+    }
+    int fillAt(const std::string& address) { return app->Range(address)->Interior()->ColorIndex(); }
+
+    std::shared_ptr<ModelPeek> peek = std::make_shared<ModelPeek>();
+};
+
+TEST_F(SelectThenAct, ClearingAnEdgeAlsoClearsTheTouchingEdgeOfTheNeighbour)
+{
+    // Each case sets one cell's edge and clears the touching edge from the other side.
+    const struct {
+        const char* setCell;
+        int setEdge;
+        const char* clearedCell;
+        int clearedEdge;
+    } cases[] = {
+        { "A4", xl::kEdgeBottom, "A5", xl::kEdgeTop },
+        { "C8", xl::kEdgeTop, "C7", xl::kEdgeBottom },
+        { "E4", xl::kEdgeRight, "F4", xl::kEdgeLeft },
+        { "H4", xl::kEdgeLeft, "G4", xl::kEdgeRight },
+    };
+    for (const auto& c : cases) {
+        select(c.setCell);
+        setBorder(c.setEdge, 16);
+        ASSERT_EQ(lineAt(c.clearedCell, c.clearedEdge), xl::kLineStyleContinuous) << c.clearedCell;
+        select(c.clearedCell);
+        clearBorder(c.clearedEdge);
+        EXPECT_EQ(lineAt(c.setCell, c.setEdge), xl::kLineStyleNone) << c.setCell;
+        EXPECT_EQ(lineAt(c.clearedCell, c.clearedEdge), xl::kLineStyleNone) << c.clearedCell;
+    }
+
+    // The lines between a block's cells go from both sides; the outline stays.
+    select("B10:C11");
+    setAllBorders();
+    clearBorder(xl::kInsideVertical);
+    clearBorder(xl::kInsideHorizontal);
+    for (const char* cell : { "B10", "C10", "B11", "C11" }) {
+        const std::string address(cell);
+        EXPECT_EQ(lineAt(address, address[0] == 'B' ? xl::kEdgeRight : xl::kEdgeLeft), xl::kLineStyleNone) << cell;
+        EXPECT_EQ(lineAt(address, address.ends_with("10") ? xl::kEdgeBottom : xl::kEdgeTop), xl::kLineStyleNone)
+            << cell;
+    }
+    EXPECT_EQ(lineAt("B10", xl::kEdgeLeft), xl::kLineStyleContinuous);
+    EXPECT_EQ(lineAt("C11", xl::kEdgeBottom), xl::kLineStyleContinuous);
+
+    // At the sheet's edges there is no neighbour to clear.
+    select("A1");
+    clearBorder(xl::kEdgeTop);
+    clearBorder(xl::kEdgeLeft);
+    select("IV65536");
+    clearBorder(xl::kEdgeRight);
+    clearBorder(xl::kEdgeBottom);
+}
+
+TEST_F(SelectThenAct, BordersOnWholeRowsAreKeptOnceForTheRow)
+{
+    app->Rows("6:6")->Select();
+    setAllBorders();
+    for (int edge : { xl::kEdgeLeft, xl::kEdgeRight, xl::kInsideVertical })
+        clearBorder(edge);
+
+    for (const char* cell : { "A6", "M6", "IV6" }) {
+        EXPECT_EQ(lineAt(cell, xl::kEdgeTop), xl::kLineStyleContinuous) << cell;
+        EXPECT_EQ(lineAt(cell, xl::kEdgeBottom), xl::kLineStyleContinuous) << cell;
+        EXPECT_EQ(lineAt(cell, xl::kEdgeLeft), xl::kLineStyleNone) << cell;
+        EXPECT_EQ(lineAt(cell, xl::kEdgeRight), xl::kLineStyleNone) << cell;
+    }
+    EXPECT_EQ(lineAt("M5", xl::kEdgeBottom), xl::kLineStyleContinuous);
+    EXPECT_EQ(lineAt("M7", xl::kEdgeTop), xl::kLineStyleContinuous);
+    EXPECT_EQ(lineAt("M7", xl::kEdgeLeft), xl::kLineStyleNone);
+
+    // The row carries the format; its 256 cells take no format each, nor do the rows beside it.
+    EXPECT_TRUE(activeModel().rowStyle(6));
+    EXPECT_LE(runsIn(6), 1u);
+    EXPECT_EQ(runsIn(5), 0u);
+    EXPECT_EQ(runsIn(7), 0u);
+}
+
+TEST_F(SelectThenAct, ClearOnCellsKeepsRowHeightsAndColumnWidthsOnly)
+{
+    selecting(app->Cells())->Interior()->setColorIndex(2);
+    app->Selection()->setRowHeight(15);
+    selecting(app->Columns("C:C"))->setNumberFormat("0.00");
+    selecting(app->Rows("4:4"))->setRowHeight(30);
+    select("B2:D2");
+    setAllBorders();
+    app->Selection()->Merge();
+    putCell("A1", "Plan");
+    putCell("E5", "=R[-4]C[-4]&\"!\"");
+    selecting(app->Columns("F:F"))->setColumnWidth(20);
+
+    selecting(app->Cells())->Clear();
+
+    EXPECT_EQ(app->Range("A1")->FormulaR1C1(), "");
+    EXPECT_EQ(app->Range("E5")->Value(), xl::Value());
+    EXPECT_EQ(fillAt("A1"), xl::kColorIndexNone);
+    EXPECT_EQ(fillAt("Z999"), xl::kColorIndexNone);
+    EXPECT_EQ(app->Range("C9")->NumberFormat(), "General");
+    EXPECT_EQ(lineAt("C2", xl::kEdgeTop), xl::kLineStyleNone);
+    EXPECT_TRUE(activeModel().mergedAreas().empty());
+
+    EXPECT_EQ(app->Range("A4")->RowHeight(), 30.0);
+    EXPECT_EQ(app->Range("A9")->RowHeight(), 15.0);
+    EXPECT_EQ(app->Range("F1")->ColumnWidth(), 20.0);
+    EXPECT_EQ(app->Range("G1")->ColumnWidth(), 8.43);
+    EXPECT_EQ(app->ActiveSheet()->UsedRange()->Address(), "$F$4");
+}
+
+TEST_F(SelectThenAct, RowHeightOnEveryCellAndColumnWidthOnWholeRowsAndColumns)
+{
+    selecting(app->Rows("3:3"))->setRowHeight(30);
+    selecting(app->Cells())->setRowHeight(11.25);
+    for (const char* cell : { "A1", "A3", "IV65536" })
+        EXPECT_EQ(app->Range(cell)->RowHeight(), 11.25) << cell;
+
+    // A whole row spans every column, so its width is every column's.
+    selecting(app->Columns("B:B"))->setColumnWidth(30);
+    selecting(app->Rows("5:5"))->setColumnWidth(4);
+    for (const char* cell : { "A1", "B7", "IV1" })
+        EXPECT_EQ(app->Range(cell)->ColumnWidth(), 4.0) << cell;
+
+    selecting(app->Columns("C:D"))->setColumnWidth(12);
+    selecting(app->Range("E1:E2"))->setColumnWidth(6);
+    EXPECT_EQ(app->Range("C1")->ColumnWidth(), 12.0);
+    EXPECT_EQ(app->Range("D9")->ColumnWidth(), 12.0);
+    EXPECT_EQ(app->Range("E300")->ColumnWidth(), 6.0);
+    EXPECT_EQ(app->Range("F1")->ColumnWidth(), 4.0);
+}
+
+TEST_F(SelectThenAct, CellsFilledLaterInheritTheFormatsOfTheirColumnAndTheSheet)
+{
+    selecting(app->Cells())->Font()->setName("Tahoma");
+    app->Selection()->Interior()->setColorIndex(2);
+    selecting(app->Columns("C:C"))->Interior()->setColorIndex(3);
+    app->Selection()->setNumberFormat("#,##0");
+
+    putCell("C40", "1234.5");
+    putCell("H40", "Label");
+    EXPECT_EQ(fillAt("C40"), 3);
+    EXPECT_EQ(app->Range("C40")->NumberFormat(), "#,##0");
+    EXPECT_EQ(app->Range("C40")->Font()->Name(), "Tahoma");
+    EXPECT_EQ(fillAt("H40"), 2);
+    EXPECT_EQ(app->Range("H40")->NumberFormat(), "General");
+
+    // A date entered where the format already shows dates keeps that format; elsewhere it
+    // brings its own.
+    selecting(app->Rows("4:4"))->setNumberFormat("mmm-yy");
+    putCell("D4", "1/1/2013");
+    putCell("D5", "2/1/2013");
+    EXPECT_EQ(app->Range("D4")->NumberFormat(), "mmm-yy");
+    EXPECT_EQ(app->Range("D4")->Value(), xl::Value(41275.0));
+    EXPECT_EQ(app->Range("D5")->NumberFormat(), "m/d/yyyy");
+    EXPECT_EQ(fillAt("D4"), 2);
+}
+
+TEST_F(SelectThenAct, LiteralTextIsStoredAsItStands)
+{
+    for (const char* label : { "=1+1", "1-2", "10%", "2013", "1/1/2013", "'quoted", "TRUE", "#N/A" }) {
+        select("B7");
+        app->ActiveCell()->setLiteralText(label);
+        EXPECT_EQ(app->Range("B7")->Value(), xl::Value(std::string(label))) << label;
+        EXPECT_EQ(app->Range("B7")->FormulaR1C1(), label);
+        EXPECT_EQ(app->Range("B7")->NumberFormat(), "General") << label;
+    }
+    app->Range("B7")->setLiteralText("");
+    EXPECT_EQ(app->Range("B7")->Value(), xl::Value());
+}
+
+// Text limits count UTF-16 units, as the .xls format stores text, not bytes or code points.
+TEST_F(SelectThenAct, TextLimitsCountUtf16UnitsWithTheirMessagesCutBetweenCharacters)
+{
+    const std::string longest = repeated("é", 32767); // two bytes, one UTF-16 unit each
+    app->Range("A1")->setLiteralText(longest);
+    app->Range("A2")->setFormulaR1C1(repeated("😀", 16383) + "x"); // four bytes, two units each
+    EXPECT_EQ(app->Range("A1")->Value(), xl::Value(longest));
+    for (const std::string& tooLong : { longest + "x", repeated("😀", 16384) }) {
+        EXPECT_EQ(failure([&] { app->Range("A3")->setLiteralText(tooLong); }),
+            "The text entered into $A$3 is longer than 32767 characters.");
+        EXPECT_NE(failure([&] { app->Range("A3")->setFormulaR1C1(tooLong); }), "no error");
+    }
+
+    const std::string format = repeated("é", 255);
+    app->Range("B1")->setNumberFormat(format);
+    EXPECT_EQ(app->Range("B1")->NumberFormat(), format);
+    const std::string refused = failure([&] { app->Range("B1")->setNumberFormat(format + "0"); });
+    EXPECT_EQ(refused, "The number format \"" + repeated("é", 60) + "...\" is longer than 255 characters.");
+
+    app->Range("C1")->Font()->setName(repeated("é", 31));
+    EXPECT_NE(failure([&] { app->Range("C1")->Font()->setName(repeated("😀", 16)); }), "no error");
+    EXPECT_EQ(failure([&] { app->Range("C1")->Font()->setSize(0.5); }),
+        "The font size 0.5 is not valid: it must be 1 to 409 points.");
+}
+
+TEST_F(SelectThenAct, TheSwitchesReadBackWhatWasSet)
+{
+    EXPECT_FALSE(app->Visible());
+    EXPECT_TRUE(app->ScreenUpdating());
+    EXPECT_TRUE(app->DisplayAlerts());
+    EXPECT_TRUE(app->EnableEvents());
+    EXPECT_EQ(app->EnableCancelKey(), xl::kCancelKeyInterrupt);
+    EXPECT_EQ(app->Cursor(), xl::kCursorDefault);
+
+    // A build turns them off and back on.
+    for (const bool on : { false, true }) {
+        app->setVisible(!on);
+        app->setScreenUpdating(on);
+        app->setDisplayAlerts(on);
+        app->setEnableEvents(on);
+        app->setEnableCancelKey(on ? xl::kCancelKeyInterrupt : xl::kCancelKeyDisabled);
+        app->setCursor(on ? xl::kCursorDefault : xl::kCursorWait);
+        EXPECT_EQ(app->Visible(), !on);
+        EXPECT_EQ(app->ScreenUpdating(), on);
+        EXPECT_EQ(app->DisplayAlerts(), on);
+        EXPECT_EQ(app->EnableEvents(), on);
+        EXPECT_EQ(app->EnableCancelKey(), on ? xl::kCancelKeyInterrupt : xl::kCancelKeyDisabled);
+        EXPECT_EQ(app->Cursor(), on ? xl::kCursorDefault : xl::kCursorWait);
+    }
+}
+
+} // namespace
+} // namespace penmoor::engine
