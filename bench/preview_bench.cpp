@@ -1,4 +1,5 @@
 #include "bench/picturesheet.h"
+#include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/sheetpainter.h"
 #include "ui/preview/pictureimage.h"
 

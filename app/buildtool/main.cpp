@@ -14,7 +14,7 @@
 
 #ifdef PENMOOR_BUILD_PICTURES
 #include "spreadsheet/paint/enginepicturerenderer.h"
-#include "spreadsheet/paint/sheetpainter.h"
+#include "spreadsheet/paint/qtpicture.h"
 
 #include <QGuiApplication>
 #elif defined(PENMOOR_PICTURE_PROGRAM)

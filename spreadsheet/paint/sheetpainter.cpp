@@ -1,12 +1,11 @@
 #include "spreadsheet/paint/sheetpainter.h"
 
 #include "automation/contract/error.h"
+#include "spreadsheet/paint/qtpicture.h"
 
-#include <memory>
 #include <new>
 #include <string>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QString>
@@ -14,8 +13,6 @@
 namespace penmoor::picture {
 
 namespace {
-
-constexpr int kDotsPerMetre = 3780; // 96 dots per inch
 
 int lineThickness(BorderWeight weight)
 {
@@ -52,22 +49,6 @@ QRect toQRect(const PixelRect& rect)
     return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
 
-bool holdsItsPixels(const xl::Picture& picture)
-{
-    return picture.pixels.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-}
-
-qsizetype bytesPerLine(const xl::Picture& picture)
-{
-    return static_cast<qsizetype>(picture.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
-}
-
-void setResolution(QImage& image)
-{
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
-}
-
 // A picture of the page colour; xl::Error when there is no memory for it.
 xl::Picture blankPage(int width, int height)
 {
@@ -97,11 +78,9 @@ xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metric
 {
     requireGuiApplication();
     xl::Picture picture = blankPage(std::max(layout.width, 1), std::max(layout.height, 1));
-    // The painter draws straight into the picture's pixels, which hold 0xFFRRGGBB as
-    // Format_RGB32 does, so that a picture at its size bound is never held twice.
-    QImage image(reinterpret_cast<uchar*>(picture.pixels.data()), picture.width, picture.height, bytesPerLine(picture),
-        QImage::Format_RGB32);
-    setResolution(image);
+    // The painter draws straight into the picture's pixels, so that a picture at its size
+    // bound is never held twice.
+    QImage image = imageOverPixels(picture);
 
     QPainter painter(&image);
     for (const FillBox& fill : layout.fills) {
@@ -131,44 +110,6 @@ xl::Picture paintSheetRegion(const SheetRegion& region)
     requireGuiApplication();
     const QtTextMetrics metrics;
     return paintLayout(layOutPicture(region, metrics), metrics);
-}
-
-QImage toImage(xl::Picture picture)
-{
-    if (picture.isNull()) {
-        return {};
-    }
-    if (!holdsItsPixels(picture)) {
-        throw xl::Error("The picture of the sheet is damaged: it has " + std::to_string(picture.pixels.size())
-            + " pixels for " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels.");
-    }
-    // The image takes the pixels over and frees them with its last copy.
-    using Pixels = std::vector<std::uint32_t>;
-    auto pixels = std::make_unique<Pixels>(std::move(picture.pixels));
-    QImage image(
-        reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height, bytesPerLine(picture),
-        QImage::Format_ARGB32, [](void* owned) { delete static_cast<Pixels*>(owned); }, pixels.get());
-    pixels.release();
-    setResolution(image);
-    return image;
-}
-
-std::vector<std::uint8_t> encodePng(const xl::Picture& picture)
-{
-    if (picture.isNull() || !holdsItsPixels(picture)) {
-        throw xl::Error("The sheet picture is empty, so no PNG file can be written.");
-    }
-    // The encoder reads the picture's own pixels.
-    QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
-        bytesPerLine(picture), QImage::Format_ARGB32);
-    setResolution(image);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        throw xl::Error("The sheet picture could not be encoded as PNG.");
-    }
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace penmoor::picture

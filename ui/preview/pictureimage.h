@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spreadsheet/paint/sheetpainter.h"
+#include "spreadsheet/paint/qtpicture.h"
 
 #include <QImage>
 #include <QSize>

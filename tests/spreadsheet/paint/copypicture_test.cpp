@@ -3,7 +3,7 @@
 #include "spreadsheet/paint/enginepicturerenderer.h"
 #include "spreadsheet/layout/geometry.h"
 #include "spreadsheet/layout/picturelayout.h"
-#include "spreadsheet/paint/sheetpainter.h"
+#include "spreadsheet/paint/qtpicture.h"
 
 #include <QImage>
 

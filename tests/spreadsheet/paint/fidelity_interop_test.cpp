@@ -1,3 +1,4 @@
+#include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/sheetpainter.h"
 #include "spreadsheet/layout/workbookregion.h"
 #include "spreadsheet/xls/xlswriter.h"
