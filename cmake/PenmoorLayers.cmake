@@ -3,7 +3,7 @@
 # A folder's include root (build/include/<folder>/) holds, for every header of that folder, a
 # one-line header of the same project-relative name that includes the real one. So
 # "model/options.h" resolves only for targets that link penmoor_model, and an include that
-# crosses the layer table fails to compile. tests/layers checks the same table by reading the
+# crosses the layer table fails to compile. tests/tree/check_layers.py checks the same table by reading the
 # sources.
 
 # penmoor_headers_root(<folder> <variable>): makes the include root of the headers directly in
