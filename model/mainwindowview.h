@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cashflowplan.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,6 @@ enum class OptionButton {
     Option2, // By Week
     Option3, // By Month
 };
-
-enum class PeriodMode { ByYear, ByMonth, ByWeek };
 
 // The main window as the model and the sheet builder see it. The desktop window implements it
 // with its widgets; MemoryWindowView is the plain implementation for tests and headless builds.

@@ -34,6 +34,8 @@ public:
     const PaletteTable& palette() const { return m_palette; }
 
     int count() const { return static_cast<int>(m_items.size()); }
+    // The items in list order (position - 1 is the index).
+    const std::vector<TemplateItem>& items() const { return m_items; }
     // Throws std::out_of_range for a position outside 1 .. count().
     const TemplateItem& item(int position) const;
     // The builder's changes to an item; names and positions change only by the editing below.
