@@ -77,7 +77,6 @@ void Options::LoadOptions(LoadMode mode)
     } else {
         loadStoredBoxes();
     }
-    m_palette = kPaletteColours;
 }
 
 void Options::loadStoredBoxes()
