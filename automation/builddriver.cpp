@@ -8,8 +8,10 @@
 
 namespace penmoor {
 
-BuildDriver::BuildDriver(BuildSetup setup, MainWindow& mainWindow, PreviewWindow& preview, Dialogs& dialogs)
+BuildDriver::BuildDriver(
+    BuildSetup setup, WindowPlanSource window, MainWindow& mainWindow, PreviewWindow& preview, Dialogs& dialogs)
     : m_setup(std::move(setup))
+    , m_window(window)
     , m_mainWindow(mainWindow)
     , m_preview(preview)
     , m_dialogs(dialogs)
@@ -45,7 +47,7 @@ void BuildDriver::GenerateReport0()
 {
     ReportingStatements statements(m_dialogs, errorlocation::GenerateReport0);
     TemplateBuild build(m_setup, m_shared);
-    build.writeTemporaryWorkbook(statements);
+    build.writeTemporaryWorkbook(statements, m_window);
     build.showInPreview(statements, m_mainWindow, m_preview);
 }
 

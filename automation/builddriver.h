@@ -12,14 +12,14 @@ namespace penmoor {
 // calling thread, without yielding to the message loop, and nothing here fails to the caller:
 // every failure is shown in the error report and the procedure goes on.
 //
-//     BuildDriver driver({ factory, options, form1, std::filesystem::temp_directory_path(),
-//                            seededUnitRandom() },
-//         form1, form2, dialogs);
+//     BuildDriver driver({ factory, std::filesystem::temp_directory_path(), seededUnitRandom() },
+//         { options, form1 }, form1, form2, dialogs);
 //     driver.StartCreatingTemplate(); // on a click of PushButton22
 class BuildDriver {
 public:
-    // setup, the windows and the dialogs must outlive the driver.
-    BuildDriver(BuildSetup setup, MainWindow& mainWindow, PreviewWindow& preview, Dialogs& dialogs);
+    // What setup and window refer to, the windows and the dialogs must outlive the driver.
+    BuildDriver(
+        BuildSetup setup, WindowPlanSource window, MainWindow& mainWindow, PreviewWindow& preview, Dialogs& dialogs);
 
     // "Start Creating Template": the period check and the running-spreadsheet question with
     // the main window's drawing locked, then the build under the hourglass. Failures are
@@ -35,6 +35,7 @@ public:
 
 private:
     BuildSetup m_setup;
+    WindowPlanSource m_window;
     MainWindow& m_mainWindow;
     PreviewWindow& m_preview;
     Dialogs& m_dialogs;

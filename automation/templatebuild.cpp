@@ -5,9 +5,12 @@
 #include "automation/existing.h"
 #include "automation/picturefile.h"
 #include "automation/temporaryworkbook.h"
+#include "model/windowplan.h"
 #include "report/twelvemonthcashflow.h"
 #include "base/fileutils.h"
 #include "base/utf8path.h"
+
+#include <utility>
 
 namespace penmoor {
 
@@ -29,11 +32,25 @@ TemplateBuild::TemplateBuild(const BuildSetup& setup, SharedApplication& shared)
 {
 }
 
-void TemplateBuild::writeTemporaryWorkbook(StatementRunner& statements)
+void TemplateBuild::writeTemporaryWorkbook(StatementRunner& statements, const WindowPlanSource& window)
+{
+    statements.run(100, [&] { window.options.TakeListMarks(); });
+    writeWorkbook(statements, [&](xl::Application& application) {
+        TwelveMonthCashFlow(application, planFromWindow(window.boxes, window.options), window.options)
+            .WriteCashFlowSheet();
+    });
+}
+
+void TemplateBuild::writeTemporaryWorkbook(StatementRunner& statements, CashFlowPlan plan)
+{
+    writeWorkbook(statements,
+        [&](xl::Application& application) { TwelveMonthCashFlow(application, std::move(plan)).WriteCashFlowSheet(); });
+}
+
+void TemplateBuild::writeWorkbook(StatementRunner& statements, const std::function<void(xl::Application&)>& writeSheet)
 {
     const auto app = [this]() -> xl::Application& { return m_shared.application(); };
 
-    statements.run(100, [&] { m_setup.options.TakeListMarks(); });
     statements.run(102, [&] { m_shared.StartSpreadsheet(m_setup.spreadsheets); });
 
     // Hidden and quiet while the sheet is written.
@@ -57,7 +74,7 @@ void TemplateBuild::writeTemporaryWorkbook(StatementRunner& statements)
         sheets->Item(sheets->count())->setName(kSheetName);
     });
 
-    statements.run(124, [&] { TwelveMonthCashFlow(app(), m_setup.options, m_setup.boxes).WriteCashFlowSheet(); });
+    statements.run(124, [&] { writeSheet(app()); });
     statements.run(126, [&] { app().Range("C5")->Select(); });
     statements.run(128, [&] { app().Sheets()->Item(1)->Select(); });
 

@@ -6,11 +6,13 @@
 #include "base/privatefolder.h"
 #include "automation/sharedapplication.h"
 #include "automation/statements.h"
+#include "model/cashflowplan.h"
 #include "model/mainwindowview.h"
 #include "model/options.h"
 #include "base/unitrandom.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,15 +22,19 @@ namespace penmoor {
 struct BuildSetup {
     // Where the build's spreadsheet applications come from.
     xl::ApplicationFactory& spreadsheets;
-    // The item list, whose included flags and sheet rows the build sets.
-    Options& options;
-    // The boxes and options that the sheet builder reads.
-    const MainWindowView& boxes;
     // Where the temporary workbook and the private picture folder go: the platform's
     // temporary folder for a build in the window.
     std::filesystem::path temporaryFolder;
     // Draws the temporary names.
     UnitRandom random;
+};
+
+// What a build in the main window takes its plan from when it writes the sheet.
+struct WindowPlanSource {
+    // The program's item list, whose included flags and sheet rows the build sets.
+    Options& options;
+    // The company and period boxes and options.
+    const MainWindowView& boxes;
 };
 
 // One build, as a numbered sequence of statements run through a StatementRunner: with a
@@ -38,10 +44,13 @@ class TemplateBuild {
 public:
     TemplateBuild(const BuildSetup& setup, SharedApplication& shared);
 
-    // Lines 100 to 150: takes the list's marks into the items, writes the sheet in a new
-    // hidden instance held by the shared reference, saves it under a fresh temporary name,
-    // closes and quits, and empties the reference.
-    void writeTemporaryWorkbook(StatementRunner& statements);
+    // Lines 100 to 150 of a build in the main window: takes the list's marks into the items,
+    // writes the sheet of the window's plan in a new hidden instance held by the shared
+    // reference, saves it under a fresh temporary name, closes and quits, and empties the
+    // reference.
+    void writeTemporaryWorkbook(StatementRunner& statements, const WindowPlanSource& window);
+    // The same for a plan made beforehand, which has no list marks to take (no line 100).
+    void writeTemporaryWorkbook(StatementRunner& statements, CashFlowPlan plan);
 
     // Lines 152 to 178: reopens the saved workbook in a second hidden instance, takes the
     // sheet picture through the picture file in a private folder, quits, and hands picture and
@@ -54,6 +63,9 @@ public:
     const std::filesystem::path& temporaryWorkbook() const { return m_temporaryWorkbook; }
 
 private:
+    // Lines 102 to 150, with the sheet written by writeSheet at line 124.
+    void writeWorkbook(StatementRunner& statements, const std::function<void(xl::Application&)>& writeSheet);
+
     const BuildSetup& m_setup;
     SharedApplication& m_shared;
     std::unique_ptr<xl::Workbook> m_buildWorkbook;

@@ -14,7 +14,7 @@ void runBuilds(benchmark::State& state, BuildRequest request)
     request.output = folder.path() / "plan.xls";
     engine::BuiltinApplicationFactory spreadsheets;
     for (auto _ : state) {
-        runHeadlessBuild(request, spreadsheets, {}, 2013);
+        runHeadlessBuild(request, spreadsheets, {});
     }
 }
 

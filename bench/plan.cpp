@@ -41,7 +41,7 @@ engine::Workbook planWorkbook(const PlanSize& size)
     const PrivateFolder folder(fs::temp_directory_path(), seededUnitRandom());
     request.output = folder.path() / "plan.xls";
     engine::BuiltinApplicationFactory spreadsheets;
-    runHeadlessBuild(request, spreadsheets, {}, size.firstYear);
+    runHeadlessBuild(request, spreadsheets, {});
     return xls::openXlsFile(request.output.string());
 }
 

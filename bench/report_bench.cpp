@@ -2,8 +2,11 @@
 // spreadsheet application, in memory.
 #include "bench/largeitemlist.h"
 #include "bench/persize.h"
+#include "model/windowplan.h"
 #include "report/twelvemonthcashflow.h"
 #include "spreadsheet/builtin/builtinapplication.h"
+
+#include <utility>
 
 namespace penmoor {
 namespace {
@@ -19,8 +22,9 @@ void buildSheet(benchmark::State& state, const bench::PlanSize& size)
         state.PauseTiming();
         const std::unique_ptr<xl::Application> application = factory.create();
         application->Workbooks()->Add();
+        CashFlowPlan plan = planFromWindow(list.view, list.options);
         state.ResumeTiming();
-        TwelveMonthCashFlow(*application, list.options, list.view).WriteCashFlowSheet();
+        TwelveMonthCashFlow(*application, std::move(plan)).WriteCashFlowSheet();
     }
 }
 

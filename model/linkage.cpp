@@ -77,4 +77,11 @@ std::string linkageFor(std::string_view name, const ItemIndex& index)
     return links.take();
 }
 
+void deriveFields(TemplateItem& item, const ItemIndex& index)
+{
+    item.linkage = linkageFor(item.name, index);
+    item.totalKind = ItemOperation(item.name);
+    item.section = IsHeadingItem(item.name);
+}
+
 } // namespace penmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/itemindex.h"
+#include "model/templateitem.h"
 
 #include <string>
 #include <string_view>
@@ -14,5 +15,9 @@ namespace penmoor {
 // does, the six linkage lists of a list of N items hold at most 4N + 4 positions together: four
 // ranges of at most N positions, and four single positions.
 std::string linkageFor(std::string_view name, const ItemIndex& index);
+
+// Sets the fields an item derives from its name: linkage list, total kind and section flag, in
+// the list that index describes.
+void deriveFields(TemplateItem& item, const ItemIndex& index);
 
 } // namespace penmoor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cashflowplan.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +25,8 @@ enum class OptionButton {
     Option3, // By Month
 };
 
-enum class PeriodMode { ByYear, ByMonth, ByWeek };
-
-// The main window as the model and the sheet builder see it. The desktop window implements it
-// with its widgets; MemoryWindowView is the plain implementation for tests and headless builds.
+// The main window as the model sees it. The desktop window implements it with its widgets;
+// MemoryWindowView is the plain implementation for tests and benchmarks.
 class MainWindowView {
 public:
     virtual ~MainWindowView() = default;

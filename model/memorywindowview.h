@@ -6,7 +6,7 @@
 
 namespace penmoor {
 
-// The main window held in memory: what tests and the headless builder use in its place.
+// The main window held in memory: what tests and benchmarks use in its place.
 class MemoryWindowView final : public MainWindowView {
 public:
     void replaceListEntries(std::vector<std::string> names) override;

@@ -77,7 +77,6 @@ void Options::LoadOptions(LoadMode mode)
     } else {
         loadStoredBoxes();
     }
-    m_palette = kPaletteColours;
 }
 
 void Options::loadStoredBoxes()
@@ -142,10 +141,7 @@ std::string Options::ItemLinks(std::string_view name) const
 void Options::RefreshDerivedFields(int position)
 {
     checkPosition(position, 1, count());
-    TemplateItem& item = m_items[static_cast<std::size_t>(position - 1)];
-    item.linkage = ItemLinks(item.name);
-    item.totalKind = ItemOperation(item.name);
-    item.section = IsHeadingItem(item.name);
+    deriveFields(m_items[static_cast<std::size_t>(position - 1)], m_index);
 }
 
 void Options::RelistItems()

@@ -3,7 +3,6 @@
 #include "model/currentyear.h"
 #include "model/itemindex.h"
 #include "model/mainwindowview.h"
-#include "model/palette.h"
 #include "model/settingsstore.h"
 #include "model/templateitem.h"
 
@@ -18,22 +17,22 @@ enum class LoadMode {
     RestoreDefaults, // "Restore Default Template Items": the defaults, whatever is stored
 };
 
-// The item list of the run with its derived fields, the palette, and the operations that load,
-// edit and store them. It shows the list in the window's List1 and reads and writes the window's
-// boxes and options through the view. Positions are 1-based throughout; List1's entry index is
+// The item list of the run with its derived fields, and the operations that load, edit and
+// store it. It shows the list in the window's List1 and reads and writes the window's boxes and
+// options through the view. Positions are 1-based throughout; List1's entry index is
 // position - 1. Store and view must outlive the Options.
 class Options {
 public:
     Options(SettingsStore& store, MainWindowView& view, YearSource currentYear = currentCalendarYear);
 
-    // Builds the item list, fills List1 and selects its first entry, sets Text1 to Text4 and
-    // the three options, and fills the palette. Reads the store; writes nothing there. A stored
-    // list that the program cannot have written (see namesATotalTwice) gives the default list.
+    // Builds the item list, fills List1 and selects its first entry, and sets Text1 to Text4 and
+    // the three options. Reads the store; writes nothing there. A stored list that the program
+    // cannot have written (see namesATotalTwice) gives the default list.
     void LoadOptions(LoadMode mode);
 
-    const PaletteTable& palette() const { return m_palette; }
-
     int count() const { return static_cast<int>(m_items.size()); }
+    // The items in list order (position - 1 is the index).
+    const std::vector<TemplateItem>& items() const { return m_items; }
     // Throws std::out_of_range for a position outside 1 .. count().
     const TemplateItem& item(int position) const;
     // The builder's changes to an item; names and positions change only by the editing below.
@@ -81,7 +80,6 @@ private:
     YearSource m_currentYear;
     std::vector<TemplateItem> m_items;
     ItemIndex m_index;
-    PaletteTable m_palette {};
 };
 
 } // namespace penmoor

@@ -6,25 +6,25 @@ namespace penmoor {
 
 namespace {
 
-int sheetRowAt(const Options& options, int position)
+int sheetRowAt(const std::vector<TemplateItem>& items, int position)
 {
-    if (position < 1 || position > options.count()) {
+    if (position < 1 || static_cast<std::size_t>(position) > items.size()) {
         throw xl::Error("There is no item " + std::to_string(position) + " in the item list, which holds "
-            + std::to_string(options.count()) + " items.");
+            + std::to_string(items.size()) + " items.");
     }
-    return options.item(position).sheetRow;
+    return items[static_cast<std::size_t>(position - 1)].sheetRow;
 }
 
 } // namespace
 
-int RowOffset(const Options& options, int target, int current)
+int RowOffset(const std::vector<TemplateItem>& items, int target, int current)
 {
-    return sheetRowAt(options, target) - sheetRowAt(options, current);
+    return sheetRowAt(items, target) - sheetRowAt(items, current);
 }
 
-std::string RelativeRef(const Options& options, int target, int current, int columnOffset)
+std::string RelativeRef(const std::vector<TemplateItem>& items, int target, int current, int columnOffset)
 {
-    return relativeReference(RowOffset(options, target, current), columnOffset);
+    return relativeReference(RowOffset(items, target, current), columnOffset);
 }
 
 std::string relativeReference(int rowOffset, int columnOffset)

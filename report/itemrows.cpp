@@ -3,6 +3,7 @@
 #include "automation/contract/constants.h"
 #include "automation/contract/error.h"
 #include "model/itemrules.h"
+#include "model/namematching.h"
 #include "report/columnletters.h"
 #include "report/itemreferences.h"
 #include "report/sheetlayout.h"
@@ -21,6 +22,26 @@ constexpr double kSpacerRowHeight = 8;
 constexpr double kItemRowHeight = 18;
 constexpr double kTotalRowHeight = 24;
 
+// The numbered items as their rows are written, with the position of the cash position, which
+// every opening balance carries over (0 when the list has none).
+struct NumberedItems {
+    const std::vector<TemplateItem>& items;
+    int cashPosition = 0;
+
+    const TemplateItem& at(int position) const { return items[static_cast<std::size_t>(position - 1)]; }
+};
+
+// The last position whose name matches name under the item name matching, 0 when none does.
+int lastPositionOf(std::string_view name, const std::vector<TemplateItem>& items)
+{
+    for (std::size_t position = items.size(); position > 0; --position) {
+        if (namesMatch(items[position - 1].name, name)) {
+            return static_cast<int>(position);
+        }
+    }
+    return 0;
+}
+
 // The name on the sheet: a leading "_" lets two items print the same label.
 std::string labelOf(const std::string& name)
 {
@@ -35,19 +56,19 @@ void setRowHeight(SheetWriter& sheet, const std::string& row, double height)
 // The opening balance of each period is the cash position of the period before, in the column
 // to the left. The item of the opening balance is the first one in every list the editor makes,
 // unless a line was inserted above it; its row carries the balance over all the same.
-std::string openingCashFormula(const Options& options, int position)
+std::string openingCashFormula(const NumberedItems& list, int position)
 {
-    // Without that item FindItemRow gives 0, which RelativeRef refuses as no item of the list.
+    // Without that item its position is 0, which RelativeRef refuses as no item of the list.
     std::string formula = "=";
-    formula += RelativeRef(options, options.FindItemRow(kCashPosition), position, -1);
+    formula += RelativeRef(list.items, list.cashPosition, position, -1);
     return formula;
 }
 
 // The positions that the linkage list of the item at position names, in list order. Raises
 // xl::Error for an element that is not a number; RowOffset refuses positions outside the list.
-std::vector<int> linkedPositions(const Options& options, int position)
+std::vector<int> linkedPositions(const NumberedItems& list, int position)
 {
-    const TemplateItem& item = options.item(position);
+    const TemplateItem& item = list.at(position);
     std::vector<int> positions;
     std::string_view rest = item.linkage;
     for (;;) {
@@ -67,25 +88,25 @@ std::vector<int> linkedPositions(const Options& options, int position)
     }
 }
 
-std::string combinedFormula(const Options& options, int position, Combination combination)
+std::string combinedFormula(const NumberedItems& list, int position, Combination combination)
 {
     std::vector<int> rowOffsets;
-    for (const int linked : linkedPositions(options, position)) {
-        rowOffsets.push_back(RowOffset(options, linked, position));
+    for (const int linked : linkedPositions(list, position)) {
+        rowOffsets.push_back(RowOffset(list.items, linked, position));
     }
     return totalFormula(combination, rowOffsets);
 }
 
 // The formula of the total at position, the same text for every column of its row.
-std::string totalRowFormula(const Options& options, int position)
+std::string totalRowFormula(const NumberedItems& list, int position)
 {
-    switch (options.item(position).totalKind) {
+    switch (list.at(position).totalKind) {
     case TotalKind::Other:
-        return openingCashFormula(options, position);
+        return openingCashFormula(list, position);
     case TotalKind::Sum:
-        return combinedFormula(options, position, Combination::Sum);
+        return combinedFormula(list, position, Combination::Sum);
     case TotalKind::Dif:
-        return combinedFormula(options, position, Combination::Difference);
+        return combinedFormula(list, position, Combination::Difference);
     case TotalKind::None:
         break;
     }
@@ -93,14 +114,14 @@ std::string totalRowFormula(const Options& options, int position)
 }
 
 void writeTotalFormulas(
-    SheetWriter& sheet, const Options& options, int position, const std::string& row, int lastColumn)
+    SheetWriter& sheet, const NumberedItems& list, int position, const std::string& row, int lastColumn)
 {
-    const std::string formula = totalRowFormula(options, position);
+    const std::string formula = totalRowFormula(list, position);
     if (formula.empty()) {
         return;
     }
     // The pre-startup column has no period before it: its opening cash is typed in.
-    const bool carriedOver = options.item(position).totalKind == TotalKind::Other;
+    const bool carriedOver = list.at(position).totalKind == TotalKind::Other;
     const int firstColumn = carriedOver ? kFirstPeriodColumn : kPreStartupColumn;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         sheet.PutCell(ColumnLetters(column) + row, formula, true);
@@ -118,25 +139,26 @@ void writeSpacerRow(SheetWriter& sheet, const std::string& row)
 
 } // namespace
 
-int numberItemRows(Options& options)
+int numberItemRows(std::vector<TemplateItem>& items)
 {
     int rowCounter = 0;
-    for (int position = 1; position <= options.count(); ++position) {
-        if (options.item(position).section) {
+    for (TemplateItem& item : items) {
+        if (item.section) {
             ++rowCounter;
         }
         ++rowCounter;
-        options.setSheetRow(position, rowCounter + kHeaderRows);
+        item.sheetRow = rowCounter + kHeaderRows;
     }
     return rowCounter;
 }
 
-void writeItemRows(SheetWriter& sheet, const Options& options, int lastColumn)
+void writeItemRows(SheetWriter& sheet, const std::vector<TemplateItem>& items, int lastColumn)
 {
+    const NumberedItems list { items, lastPositionOf(kCashPosition, items) };
     const std::string last = ColumnLetters(lastColumn);
     int rowCounter = 0;
-    for (int position = 1; position <= options.count(); ++position) {
-        const TemplateItem& item = options.item(position);
+    for (int position = 1; position <= static_cast<int>(items.size()); ++position) {
+        const TemplateItem& item = list.at(position);
         if (item.section) {
             ++rowCounter;
             writeSpacerRow(sheet, std::to_string(rowCounter + kHeaderRows));
@@ -161,7 +183,7 @@ void writeItemRows(SheetWriter& sheet, const Options& options, int lastColumn)
             sheet.SetFill({}, kColumnHeadingColor);
             setRowHeight(sheet, row, kTotalRowHeight);
             sheet.SetFill("C" + row + ":" + last + row, kTotalFiguresColor);
-            writeTotalFormulas(sheet, options, position, row, lastColumn);
+            writeTotalFormulas(sheet, list, position, row, lastColumn);
         }
     }
 }

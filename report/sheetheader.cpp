@@ -3,6 +3,7 @@
 #include "automation/contract/constants.h"
 #include "model/numbertext.h"
 #include "report/columnletters.h"
+#include "report/sheetlayout.h"
 #include "report/sheetlook.h"
 
 namespace penmoor {
@@ -34,7 +35,7 @@ std::string firstPeriodFormula(int lastColumn)
     return "=R[-2]C[" + std::to_string(lastColumn - kFirstPeriodColumn) + "]";
 }
 
-void writeYearHeader(SheetWriter& sheet, const PeriodSettings& periods, int lastColumn)
+void writeYearHeader(SheetWriter& sheet, const PlanPeriods& periods, int lastColumn)
 {
     putHeading(sheet, cellOf(lastColumn - 1, 2), "Fiscal Period Begins:");
     alignRight(sheet);
@@ -45,7 +46,7 @@ void writeYearHeader(SheetWriter& sheet, const PeriodSettings& periods, int last
     }
 }
 
-void writeMonthHeader(SheetWriter& sheet, const PeriodSettings& periods, int lastColumn)
+void writeMonthHeader(SheetWriter& sheet, const PlanPeriods& periods, int lastColumn)
 {
     putHeading(sheet, cellOf(lastColumn - 1, 2), "Fiscal Year Begins:");
     alignRight(sheet);
@@ -84,7 +85,7 @@ void writeTitleBlock(SheetWriter& sheet, int lastColumn, const std::string& comp
     sheet.SetFont(kBold, 12, xl::kColorIndexAutomatic);
 }
 
-void writePeriodHeader(SheetWriter& sheet, const PeriodSettings& periods, int lastColumn)
+void writePeriodHeader(SheetWriter& sheet, const PlanPeriods& periods, int lastColumn)
 {
     switch (periods.mode) {
     case PeriodMode::ByYear:

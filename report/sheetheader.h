@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/periodcolumns.h"
+#include "model/cashflowplan.h"
 #include "report/sheetwriter.h"
 
 #include <string>
@@ -16,6 +16,6 @@ void writeTitleBlock(SheetWriter& sheet, int lastColumn, const std::string& comp
 // The period start in row 2 (label and value in the two columns left of and at the total
 // column) and one heading per period in row 4, from D on: years counting up from the start
 // year, the first days of the months from the start date, or Week 1, Week 2, ...
-void writePeriodHeader(SheetWriter& sheet, const PeriodSettings& periods, int lastColumn);
+void writePeriodHeader(SheetWriter& sheet, const PlanPeriods& periods, int lastColumn);
 
 } // namespace penmoor

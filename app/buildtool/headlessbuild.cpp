@@ -5,11 +5,8 @@
 #include "automation/statements.h"
 #include "automation/templatebuild.h"
 #include "automation/temporaryworkbook.h"
-#include "model/memorysettingsstore.h"
-#include "model/memorywindowview.h"
-#include "model/options.h"
-#include "model/settingskeys.h"
-#include "model/storedvalue.h"
+#include "model/cashflowplan.h"
+#include "model/defaultlist.h"
 #include "base/filereplace.h"
 #include "base/fileutils.h"
 #include "base/newentry.h"
@@ -98,38 +95,31 @@ private:
     bool m_none = false;
 };
 
-// The item list goes in through the settings store, the way the program restores a list
-// from its last run. The names move into the store rather than being copied.
-void storeItemList(MemorySettingsStore& store, std::vector<std::string> names)
+// The plan of the request, made directly from its checked values; the company and the item
+// names move into it.
+CashFlowPlan planOf(BuildRequest& request)
 {
-    store.write(kRowsKey, std::to_string(names.size()));
-    store.write(kSavedKey, booleanText(true));
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        store.write(fieldKey(static_cast<int>(index + 1)), std::move(names[index]));
-    }
-}
-
-void putOptions(MainWindowView& view, const BuildRequest& request)
-{
-    const std::string first = std::to_string(request.firstYear);
-    const std::string last = std::to_string(request.lastYear);
-    view.setText(TextBox::Text1, request.company);
-    view.setText(TextBox::Text2, first);
-    view.setText(TextBox::Text3, last);
-    view.setText(TextBox::Text6, first);
-    view.setText(TextBox::Text7, last);
-    view.setText(TextBox::Text4, std::to_string(request.weeks));
+    CashFlowPlan plan;
+    plan.company = std::move(request.company);
+    plan.periods.mode = request.mode;
     switch (request.mode) {
     case PeriodMode::ByYear:
-        view.setOptionOn(OptionButton::Option1, true);
+        plan.periods.firstYear = request.firstYear;
+        plan.periods.lastYear = request.lastYear;
         break;
     case PeriodMode::ByMonth:
-        view.setOptionOn(OptionButton::Option3, true);
+        plan.periods.firstMonthYear = request.firstYear;
+        plan.periods.lastMonthYear = request.lastYear;
         break;
     case PeriodMode::ByWeek:
-        view.setOptionOn(OptionButton::Option2, true);
+        plan.periods.weeks = request.weeks;
         break;
     }
+    if (request.items.empty()) {
+        request.items.assign(kDefaultItemNames.begin(), kDefaultItemNames.end());
+    }
+    plan.items = planItems(std::move(request.items));
+    return plan;
 }
 
 // The picture of the saved workbook, reopened in a second instance as a build in the window
@@ -149,13 +139,12 @@ xl::Picture pictureOfSavedWorkbook(xl::ApplicationFactory& spreadsheets, const f
 }
 
 // Writes the picture as PNG into a new file of the build's own beside its target.
-void stagePicture(StagedFile& staged, const fs::path& target, const std::vector<std::uint8_t>& png,
-    const UnitRandom& random)
+void stagePicture(
+    StagedFile& staged, const fs::path& target, const std::vector<std::uint8_t>& png, const UnitRandom& random)
 {
     staged.adopt(createUnderFreshName(
-        folderOf(target),
-        [&] { return fs::path(temporaryWorkbookName(random)).replace_extension(".png").string(); }, createNewFile,
-        "the picture"));
+        folderOf(target), [&] { return fs::path(temporaryWorkbookName(random)).replace_extension(".png").string(); },
+        createNewFile, "the picture"));
     // Complete or not at all: the file is filled through a copy that replaces it when written.
     if (const std::error_code error = replaceFileContents(staged.path(), png)) {
         throw std::runtime_error(cannotWrite(target, error));
@@ -164,25 +153,16 @@ void stagePicture(StagedFile& staged, const fs::path& target, const std::vector<
 
 } // namespace
 
-void runHeadlessBuild(
-    BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng, int currentYear)
+void runHeadlessBuild(BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng)
 {
-    MemorySettingsStore store;
-    if (!request.items.empty()) {
-        storeItemList(store, std::move(request.items));
-    }
-    MemoryWindowView view;
-    Options options(store, view, [currentYear] { return currentYear; });
-    options.LoadOptions(LoadMode::FromStore);
-    putOptions(view, request);
-
-    const BuildSetup setup { spreadsheets, options, view, folderOf(request.output), seededUnitRandom() };
+    CashFlowPlan plan = planOf(request);
+    const BuildSetup setup { spreadsheets, folderOf(request.output), seededUnitRandom() };
     SharedApplication shared;
     TemplateBuild build(setup, shared);
     StagedFile workbook;
     FirstFailureStops statements;
     try {
-        build.writeTemporaryWorkbook(statements);
+        build.writeTemporaryWorkbook(statements, std::move(plan));
     } catch (...) {
         workbook.adopt(build.temporaryWorkbook());
         throw;

@@ -22,7 +22,6 @@ using PngEncoder = std::function<std::vector<std::uint8_t>(const xl::Picture&)>;
 // cannot take its name last leaves the new workbook). Raises std::exception with the error
 // text. encodePng is used only when a picture is asked for. A request passed by std::move
 // hands its item names over instead of having them copied.
-void runHeadlessBuild(
-    BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng, int currentYear);
+void runHeadlessBuild(BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng);
 
 } // namespace penmoor

@@ -48,7 +48,7 @@ void showOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext&, const
 
 // Painting needs a QGuiApplication; the offscreen platform serves without a display. Only
 // a build with --picture pays for starting it.
-int buildWithPicture(char**, const penmoor::BuildRequest& request, int year)
+int buildWithPicture(char**, const penmoor::BuildRequest& request)
 {
     qInstallMessageHandler(showOnlyCriticalQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -60,7 +60,7 @@ int buildWithPicture(char**, const penmoor::BuildRequest& request, int year)
     QGuiApplication application(qtArgumentCount, qtArguments);
     penmoor::engine::BuiltinApplicationFactory spreadsheets(
         std::make_shared<penmoor::picture::EnginePictureRenderer>());
-    penmoor::runHeadlessBuild(request, spreadsheets, penmoor::picture::encodePng, year);
+    penmoor::runHeadlessBuild(request, spreadsheets, penmoor::picture::encodePng);
     return kBuilt;
 }
 #elif defined(PENMOOR_PICTURE_PROGRAM)
@@ -69,7 +69,7 @@ constexpr bool kMakesPictures = true;
 
 // This program does not load Qt, so that a build without a picture starts fast: a command
 // that asks for a picture goes as it is to the program beside it that paints.
-int buildWithPicture(char** argv, const penmoor::BuildRequest&, int)
+int buildWithPicture(char** argv, const penmoor::BuildRequest&)
 {
     return penmoor::runProgramBeside(PENMOOR_PICTURE_PROGRAM, argv);
 }
@@ -77,7 +77,7 @@ int buildWithPicture(char** argv, const penmoor::BuildRequest&, int)
 
 constexpr bool kMakesPictures = false;
 
-int buildWithPicture(char**, const penmoor::BuildRequest&, int)
+int buildWithPicture(char**, const penmoor::BuildRequest&)
 {
     std::cerr << "penmoor-build: this build of penmoor-build makes no pictures; leave out --picture.\n";
     return kRefused;
@@ -103,10 +103,10 @@ int main(int argc, char** argv)
     penmoor::prepareHeapForOneBuild(commandLine.request.items.size());
     try {
         if (commandLine.request.picture) {
-            return buildWithPicture(argv, commandLine.request, year);
+            return buildWithPicture(argv, commandLine.request);
         }
         penmoor::engine::BuiltinApplicationFactory spreadsheets;
-        penmoor::runHeadlessBuild(std::move(commandLine.request), spreadsheets, {}, year);
+        penmoor::runHeadlessBuild(std::move(commandLine.request), spreadsheets, {});
         return kBuilt;
     } catch (const std::exception& failure) {
         std::cerr << "penmoor-build: the build failed: " << failure.what() << "\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/mainwindowview.h"
+#include "model/cashflowplan.h"
 
 #include <string_view>
 

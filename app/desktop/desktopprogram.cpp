@@ -14,9 +14,8 @@ DesktopProgram::DesktopProgram(DesktopSetup setup)
         return std::make_unique<Form2>(
             m_form1, dialogs, [this] { m_form1.writeSettings(); }, programFolder);
     })
-    , m_driver({ m_spreadsheets, m_form1.options(), m_form1, std::move(setup.temporaryFolder),
-                   std::move(setup.temporaryNames) },
-          m_form1, m_preview, setup.dialogs)
+    , m_driver({ m_spreadsheets, std::move(setup.temporaryFolder), std::move(setup.temporaryNames) },
+          { m_form1.options(), m_form1 }, m_form1, m_preview, setup.dialogs)
 {
     m_form1.setStartCommand([this] { m_driver.StartCreatingTemplate(); });
     QObject::connect(&m_form1, &Form1::unloaded, QCoreApplication::instance(), &QCoreApplication::quit);

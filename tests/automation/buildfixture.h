@@ -22,7 +22,7 @@ class BuildFixture : public ::testing::Test {
 protected:
     BuildFixture()
         : options(store, view, [] { return 2013; })
-        , driver(BuildSetup { factory, options, view, temporaryFolder.path(), scriptedRandom({ 0.5 }) }, mainWindow,
+        , driver(BuildSetup { factory, temporaryFolder.path(), scriptedRandom({ 0.5 }) }, { options, view }, mainWindow,
               preview, dialogs)
     {
         options.LoadOptions(LoadMode::FromStore);

@@ -1,4 +1,5 @@
 #include "automation/contract/error.h"
+#include "model/windowplan.h"
 #include "report/twelvemonthcashflow.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/automation/buildfixture.h"
@@ -32,10 +33,10 @@ std::vector<std::string> buildSteps(int sheetDeletions, bool sheetWritten = true
     if (sheetWritten) {
         steps.push_back("Range(C5).Select");
     }
-    const std::vector<std::string> rest = { "Range(C5).Select", "Sheets(1).Select", "Cursor=-4143",
-        "ScreenUpdating=True", "DisplayAlerts=True", "EnableEvents=True", "EnableCancelKey=1",
-        "SaveAs qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit", "create",
-        "Workbooks.Open qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit" };
+    const std::vector<std::string> rest
+        = { "Range(C5).Select", "Sheets(1).Select", "Cursor=-4143", "ScreenUpdating=True", "DisplayAlerts=True",
+              "EnableEvents=True", "EnableCancelKey=1", "SaveAs qarnet55555555.xls", "DisplayAlerts=False", "Close",
+              "Quit", "create", "Workbooks.Open qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit" };
     steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;
 }
@@ -64,9 +65,9 @@ TEST_F(GenerateReport0Test, LeavesOneSheetNamedCashFlowWhateverANewWorkbookHolds
         std::vector<std::string> log;
         testing::RecordingMainWindow main(log);
         testing::RecordingPreview shown(log);
-        BuildDriver oneDriver(BuildSetup { oneFactory, options, view, temporaryFolder / std::to_string(sheets),
-                                  testing::scriptedRandom({ 0.5 }) },
-            main, shown, dialogs);
+        BuildDriver oneDriver(
+            BuildSetup { oneFactory, temporaryFolder / std::to_string(sheets), testing::scriptedRandom({ 0.5 }) },
+            { options, view }, main, shown, dialogs);
         fs::create_directory(temporaryFolder / std::to_string(sheets));
         oneDriver.GenerateReport0();
         EXPECT_EQ(oneFactory.log(), buildSteps(sheets - 1)) << sheets;
@@ -105,8 +106,8 @@ TEST_F(GenerateReport0Test, DrawsANewNameWhenTheFirstIsTaken)
     std::vector<double> draws = testing::drawsForDigits("11111111");
     const std::vector<double> second = testing::drawsForDigits("22222222");
     draws.insert(draws.end(), second.begin(), second.end());
-    BuildDriver clashing(BuildSetup { factory, options, view, temporaryFolder.path(), testing::scriptedRandom(draws) },
-        mainWindow, preview, dialogs);
+    BuildDriver clashing(BuildSetup { factory, temporaryFolder.path(), testing::scriptedRandom(draws) },
+        { options, view }, mainWindow, preview, dialogs);
     clashing.GenerateReport0();
     EXPECT_EQ(preview.tempWorkbookPath, temporaryFolder / "qarnet22222222.xls");
     std::ifstream kept(temporaryFolder / "qarnet11111111.xls");
@@ -168,8 +169,8 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
     // The claim that no save filled is gone, and so is its name: the preview gets no path, so
     // neither saving the results nor "< Back" can reach a file that someone else may put
     // under that name later.
-    EXPECT_EQ(windowLog,
-        (std::vector<std::string> { "pointer 11", "pointer 0", "preview path ", "preview show", "hide" }));
+    EXPECT_EQ(
+        windowLog, (std::vector<std::string> { "pointer 11", "pointer 0", "preview path ", "preview show", "hide" }));
     EXPECT_TRUE(preview.tempWorkbookPath.empty());
     EXPECT_FALSE(fs::exists(temporaryWorkbook()));
     EXPECT_FALSE(fs::exists(pictureFolder()));
@@ -185,7 +186,7 @@ TEST_F(GenerateReport0Test, AFailureInsideTheSheetBuilderIsReportedAtItsCallAndT
         engine::BuiltinApplication alone;
         alone.Workbooks()->Add();
         try {
-            TwelveMonthCashFlow(alone, options, view).WriteCashFlowSheet();
+            TwelveMonthCashFlow(alone, planFromWindow(view, options), options).WriteCashFlowSheet();
         } catch (const xl::Error& e) {
             builderFailure = e.what();
         }

@@ -1,6 +1,7 @@
 // The built workbook saved as .xls and opened by independent readers: xlrd reads the cells and
 // formats the sheet shows, LibreOffice recalculates every formula from the file and must arrive
 // at the cash-flow statement's totals.
+#include "model/palette.h"
 #include "report/columnletters.h"
 #include "tests/report/cashflowstatement.h"
 #include "tests/report/sheetbuild.h"
@@ -123,7 +124,7 @@ TEST(BuiltWorkbookInterop, XlrdReadsTheCellsAndTheLook)
     EXPECT_GT(cells, 300);
 
     for (int k = 1; k <= 56; ++k) {
-        const PaletteColour colour = saved.sheet.options.palette()[static_cast<std::size_t>(k - 1)];
+        const PaletteColour colour = kPaletteColours[static_cast<std::size_t>(k - 1)];
         char rgb[8];
         std::snprintf(rgb, sizeof rgb, "%02X%02X%02X", colour.red, colour.green, colour.blue);
         EXPECT_EQ(facts.at("palette " + std::to_string(k + 7)), rgb) << "colour " << k;

@@ -1,4 +1,5 @@
 #include "automation/contract/error.h"
+#include "model/windowplan.h"
 #include "report/columnletters.h"
 #include "report/itemreferences.h"
 #include "report/itemrows.h"
@@ -45,7 +46,7 @@ TEST(ColumnLetters, FollowsTheSheetsLettersUpToZZAndHasNoneBeyond)
     }
 }
 
-TEST(PeriodSettings, TotalColumnOfEachModeFromTheMainWindowsBoxes)
+TEST(LastColumnOf, EachModeFromTheMainWindowsBoxes)
 {
     struct Case {
         const char* what;
@@ -70,25 +71,26 @@ TEST(PeriodSettings, TotalColumnOfEachModeFromTheMainWindowsBoxes)
     for (const Case& c : cases) {
         BuildHarness harness;
         c.set(harness);
-        EXPECT_EQ(PeriodSettings::read(harness.view).lastColumn(), c.lastColumn) << c.what;
+        EXPECT_EQ(lastColumnOf(planFromWindow(harness.view, harness.options).periods), c.lastColumn) << c.what;
     }
 }
 
 TEST(ItemReferences, CountRowsAsTheBuilderNumberedThem)
 {
     BuildHarness harness;
+    std::vector<TemplateItem> items = harness.options.items();
     // 44 items and a spacer above each of the three headings.
-    ASSERT_EQ(numberItemRows(harness.options), 47);
-    EXPECT_EQ(harness.options.item(1).sheetRow, 5);
-    EXPECT_EQ(harness.options.item(2).sheetRow, 7); // a heading, below its spacer
-    EXPECT_EQ(harness.options.item(44).sheetRow, 51);
+    ASSERT_EQ(numberItemRows(items), 47);
+    EXPECT_EQ(items[0].sheetRow, 5);
+    EXPECT_EQ(items[1].sheetRow, 7); // a heading, below its spacer
+    EXPECT_EQ(items[43].sheetRow, 51);
 
-    EXPECT_EQ(RowOffset(harness.options, 3, 6), -3);
-    EXPECT_EQ(RelativeRef(harness.options, 3, 6, 0), "R[-3]C[0]");
-    EXPECT_EQ(RelativeRef(harness.options, 37, 1, -1), "R[38]C[-1]");
-    EXPECT_EQ(RelativeRef(harness.options, 7, 7, 0), "R[0]C[0]");
-    EXPECT_THROW(RowOffset(harness.options, 0, 1), xl::Error);
-    EXPECT_THROW(RelativeRef(harness.options, 1, 45, 0), xl::Error);
+    EXPECT_EQ(RowOffset(items, 3, 6), -3);
+    EXPECT_EQ(RelativeRef(items, 3, 6, 0), "R[-3]C[0]");
+    EXPECT_EQ(RelativeRef(items, 37, 1, -1), "R[38]C[-1]");
+    EXPECT_EQ(RelativeRef(items, 7, 7, 0), "R[0]C[0]");
+    EXPECT_THROW(RowOffset(items, 0, 1), xl::Error);
+    EXPECT_THROW(RelativeRef(items, 1, 45, 0), xl::Error);
 }
 
 TEST(TotalFormula, ChainOfSingleReferencesWhileItFitsTheFormatsLimit)

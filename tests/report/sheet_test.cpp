@@ -1,4 +1,5 @@
 #include "automation/contract/error.h"
+#include "model/palette.h"
 #include "report/columnletters.h"
 #include "tests/report/sheetbuild.h"
 #include "tests/report/sheetdump.h"
@@ -142,7 +143,7 @@ TEST(Palette, IsTheWorkbooksWhateverItWasBefore)
     workbook->setColors(55, 0x0000FF);
     sheet.build();
     for (int k = 1; k <= 56; ++k) {
-        EXPECT_EQ(workbook->Colors(k), sheet.options.palette()[static_cast<std::size_t>(k - 1)].value()) << k;
+        EXPECT_EQ(workbook->Colors(k), kPaletteColours[static_cast<std::size_t>(k - 1)].value()) << k;
     }
 }
 

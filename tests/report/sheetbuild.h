@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/windowplan.h"
 #include "report/twelvemonthcashflow.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/report/buildharness.h"
@@ -15,7 +16,8 @@ struct SheetBuild : BuildHarness {
 
     SheetBuild() { app->Workbooks()->Add(); }
 
-    void build() { TwelveMonthCashFlow(*app, options, view).WriteCashFlowSheet(); }
+    // As a build in the main window runs it: the plan read from the boxes and the item list.
+    void build() { TwelveMonthCashFlow(*app, planFromWindow(view, options), options).WriteCashFlowSheet(); }
 
     // What reading the cell's FormulaR1C1 gives: its R1C1 formula, or its constant as entered.
     std::string entry(const std::string& cell) const { return app->Range(cell)->FormulaR1C1(); }

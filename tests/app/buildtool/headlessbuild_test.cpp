@@ -40,7 +40,7 @@ BuildRequest request(const fs::path& folder, bool withPicture)
 std::string failure(const BuildRequest& built, RecordingFactory& factory)
 {
     try {
-        runHeadlessBuild(built, factory, [](const xl::Picture&) { return kPng; }, 2013);
+        runHeadlessBuild(built, factory, [](const xl::Picture&) { return kPng; });
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -114,7 +114,7 @@ TEST(HeadlessBuild, BuildsFromTheItemListOfTheRequest)
     withGrants.items.assign(kDefaultItemNames.begin(), kDefaultItemNames.end());
     withGrants.items.insert(withGrants.items.begin() + 3, "Grants from the county");
 
-    runHeadlessBuild(std::move(withGrants), factory, {}, 2013);
+    runHeadlessBuild(std::move(withGrants), factory, {});
 
     const engine::Workbook built = xls::openXlsFile((folder / "plan.xls").string());
     const engine::Sheet& sheet = built.sheet(0);
