@@ -14,6 +14,7 @@
 #include "tests/xls/support/readers.h"
 #include "tests/xls/support/sampleworkbooks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -155,8 +156,23 @@ TEST(XlsInterop, XlrdReadsWhatTheModelHolds)
     const Workbook book = sampleBook();
     const auto path = saveSample(folder, book, "sample.xls");
     const auto actual = test::lines(test::runPythonScript("xlrd_dump.py", { path.string() }));
-    const auto expected = test::expectedXlrdDump(book);
-    EXPECT_EQ(test::lineDifferences(expected, actual), "");
+    EXPECT_EQ(test::lineDifferences(test::expectedXlrdDump(book), actual), "");
+
+    // The line styles in the format's own codes: 1 thin (the grid in colour 16, grey), and on
+    // columns H and I of the second sheet 7 hair, 5 thick and 2 medium in the automatic colour.
+    const auto lineStarting = [&](const std::string& start) {
+        const auto found = std::find_if(
+            actual.begin(), actual.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+        return found == actual.end() ? std::string("(none)") : *found;
+    };
+    const std::string grid = lineStarting("format 0 4 2 ");
+    EXPECT_NE(grid.find(" left=1:808080 right=1:808080 top=1:808080 bottom=1:808080 "), std::string::npos) << grid;
+    for (const char* start : { "column 1 7 ", "column 1 8 " }) {
+        const std::string column = lineStarting(start);
+        EXPECT_NE(column.find(" right=5:"), std::string::npos) << column;
+        EXPECT_NE(column.find(" left=7:"), std::string::npos) << column;
+        EXPECT_NE(column.find(" top=0:- bottom=2:auto "), std::string::npos) << column;
+    }
 }
 
 // Strings split across records as xlrd joins them again: an emoji on the end of the SST record,
