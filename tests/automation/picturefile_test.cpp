@@ -1,10 +1,9 @@
 #include "automation/contract/error.h"
 #include "automation/picturefile.h"
 #include "tests/support/temporaryfolder.h"
+#include "tests/xls/support/files.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -15,18 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TemporaryFolder;
-
-std::vector<std::uint8_t> readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using xls::test::readFile;
+using xls::test::writeFile;
 
 void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
 {
@@ -58,7 +47,7 @@ TEST(PictureFile, IsABitmapWithRowsBottomUpAndPadded)
     // 2 x 2: red, green over blue, white. Rows of 6 bytes are padded to 8.
     TemporaryFolder folder;
     writePictureFile(folder / "temp.bmp", xl::Picture { 2, 2, { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF } });
-    const std::vector<std::uint8_t> bytes = readBytes(folder / "temp.bmp");
+    const std::vector<std::uint8_t> bytes = readFile(folder / "temp.bmp");
     ASSERT_EQ(bytes.size(), 54u + 16u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
@@ -86,7 +75,7 @@ TEST(PictureFile, RefusesWhatIsNoPictureOfOurs)
 {
     TemporaryFolder folder;
     writePictureFile(folder / "good.bmp", kPicture);
-    const std::vector<std::uint8_t> good = readBytes(folder / "good.bmp");
+    const std::vector<std::uint8_t> good = readFile(folder / "good.bmp");
 
     struct Case {
         const char* name;
@@ -115,7 +104,7 @@ TEST(PictureFile, RefusesWhatIsNoPictureOfOurs)
 
     for (const Case& c : cases) {
         const fs::path file = folder / "bad.bmp";
-        writeBytes(file, c.bytes);
+        writeFile(file, c.bytes);
         try {
             loadPictureFile(file);
             ADD_FAILURE() << c.name << " was loaded";

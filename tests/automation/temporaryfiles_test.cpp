@@ -6,7 +6,6 @@
 #include "tests/support/temporaryfolder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,19 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::drawsForDigits;
+using testing::readText;
 using testing::scriptedRandom;
 using testing::TemporaryFolder;
-
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
+using testing::writeText;
 
 TEST(TemporaryWorkbookName, MapsEachDrawToADigitFromOneToNine)
 {
@@ -112,26 +102,18 @@ TEST(ClaimTemporaryWorkbook, WorksInAFolderWithNonAsciiLetters)
     const fs::path claimed = claimTemporaryWorkbook(letters, scriptedRandom(drawsForDigits("13572468")));
     EXPECT_EQ(claimed, letters / "qarnet13572468.xls");
     EXPECT_TRUE(fs::is_regular_file(claimed));
-
-    const fs::path missing = letters / fs::path(u8"Ärger");
-    try {
-        claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 }));
-        FAIL() << "a missing folder must fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("\"" + utf8Text(missing) + "\": "), std::string::npos) << e.what();
-    }
 }
 
 TEST(ClaimTemporaryWorkbook, FailsWithTheFolderNamedInsteadOfSpinning)
 {
     TemporaryFolder folder;
-    const fs::path missing = folder / "no such folder";
+    const fs::path missing = folder.file("Ärger");
     try {
         claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 }));
         FAIL() << "a missing folder must fail";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(
-            std::string(e.what()).find("Could not create the temporary workbook in \"" + missing.string() + "\": "),
+            std::string(e.what()).find("Could not create the temporary workbook in \"" + utf8Text(missing) + "\": "),
             std::string::npos)
             << e.what();
     }
