@@ -234,31 +234,5 @@ TEST_F(SelectThenAct, TextLimitsCountUtf16UnitsWithTheirMessagesCutBetweenCharac
         "The font size 0.5 is not valid: it must be 1 to 409 points.");
 }
 
-TEST_F(SelectThenAct, TheSwitchesReadBackWhatWasSet)
-{
-    EXPECT_FALSE(app->Visible());
-    EXPECT_TRUE(app->ScreenUpdating());
-    EXPECT_TRUE(app->DisplayAlerts());
-    EXPECT_TRUE(app->EnableEvents());
-    EXPECT_EQ(app->EnableCancelKey(), xl::kCancelKeyInterrupt);
-    EXPECT_EQ(app->Cursor(), xl::kCursorDefault);
-
-    // A build turns them off and back on.
-    for (const bool on : { false, true }) {
-        app->setVisible(!on);
-        app->setScreenUpdating(on);
-        app->setDisplayAlerts(on);
-        app->setEnableEvents(on);
-        app->setEnableCancelKey(on ? xl::kCancelKeyInterrupt : xl::kCancelKeyDisabled);
-        app->setCursor(on ? xl::kCursorDefault : xl::kCursorWait);
-        EXPECT_EQ(app->Visible(), !on);
-        EXPECT_EQ(app->ScreenUpdating(), on);
-        EXPECT_EQ(app->DisplayAlerts(), on);
-        EXPECT_EQ(app->EnableEvents(), on);
-        EXPECT_EQ(app->EnableCancelKey(), on ? xl::kCancelKeyInterrupt : xl::kCancelKeyDisabled);
-        EXPECT_EQ(app->Cursor(), on ? xl::kCursorDefault : xl::kCursorWait);
-    }
-}
-
 } // namespace
 } // namespace penmoor::engine

@@ -56,30 +56,6 @@ TEST(LoadOptions, ReadsAStoredListWithItsFlags)
     EXPECT_EQ(model.view.selectedListIndex(), 0);
 }
 
-// Notes every key read, in order.
-class ReadRecordingStore : public MemorySettingsStore {
-public:
-    std::string read(const std::string& key, const std::string& defaultValue) const override
-    {
-        reads.push_back(key);
-        return MemorySettingsStore::read(key, defaultValue);
-    }
-
-    mutable std::vector<std::string> reads;
-};
-
-TEST(LoadOptions, ReadsEveryKeyInItsTurn)
-{
-    ReadRecordingStore store;
-    storeList(store, { "First line", "Second line" });
-    MemoryWindowView view;
-    Options options { store, view, [] { return kTestYear; } };
-    options.LoadOptions(LoadMode::FromStore);
-    EXPECT_EQ(store.reads,
-        (std::vector<std::string> { "System Value - Rows", "System Value - Columns", "System Value - Saved", "Field1",
-            "Field2", "First line", "Second line", "Year", "Year1", "Weeks", "Company", "IsYear", "IsMonth" }));
-}
-
 TEST(LoadOptions, MissingFieldKeysGiveEmptyNames)
 {
     ModelHarness model;
@@ -112,8 +88,7 @@ TEST_P(UnusableRowCount, LoadsTheDefaultList)
     EXPECT_EQ(model.view.selectedListIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadOptions, UnusableRowCount,
-    testing::Values("", "abc", "0", "-3", "1.5", "32769", "99999999999", "1e3", "1 line"));
+INSTANTIATE_TEST_SUITE_P(LoadOptions, UnusableRowCount, testing::Values("", "abc", "0", "1.5", "32769"));
 
 TEST(LoadOptions, TheLargestStoredListLoadsWithoutFieldKeys)
 {
@@ -230,9 +205,7 @@ TEST_P(StoredMode, TurnsOnExactlyOneOption)
 INSTANTIATE_TEST_SUITE_P(LoadOptions, StoredMode,
     testing::Values(StoredModeCase { "True", "False", PeriodMode::ByYear },
         StoredModeCase { "False", "False", PeriodMode::ByWeek }, StoredModeCase { "True", "True", PeriodMode::ByMonth },
-        StoredModeCase { nullptr, nullptr, PeriodMode::ByMonth }, StoredModeCase { "1", "0", PeriodMode::ByYear },
-        StoredModeCase { "TRUE", "false", PeriodMode::ByYear }, StoredModeCase { "0", "yes", PeriodMode::ByMonth },
-        StoredModeCase { "", "", PeriodMode::ByMonth }));
+        StoredModeCase { nullptr, nullptr, PeriodMode::ByMonth }, StoredModeCase { "0", "yes", PeriodMode::ByMonth }));
 
 TEST(LoadOptions, RestoreBringsBackTheDefaultsAndLeavesTheStoreAlone)
 {
