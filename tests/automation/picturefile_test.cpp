@@ -1,21 +1,30 @@
 #include "automation/contract/error.h"
 #include "automation/picturefile.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/xls/support/files.h"
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 using testing::TemporaryFolder;
 using xls::test::readFile;
 using xls::test::writeFile;
+
+std::string failure(const std::function<void()>& action)
+{
+    return test::failure<std::runtime_error>(action);
+}
 
 void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
 {
@@ -105,32 +114,14 @@ TEST(PictureFile, RefusesWhatIsNoPictureOfOurs)
     for (const Case& c : cases) {
         const fs::path file = folder / "bad.bmp";
         writeFile(file, c.bytes);
-        try {
-            loadPictureFile(file);
-            ADD_FAILURE() << c.name << " was loaded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                "The sheet picture \"" + file.string() + "\" cannot be loaded: " + c.reason + ".")
-                << c.name;
-        }
+        EXPECT_EQ(failure([&] { loadPictureFile(file); }),
+            "The sheet picture \"" + file.string() + "\" cannot be loaded: " + c.reason + ".")
+            << c.name;
     }
-    try {
-        loadPictureFile(folder / "missing.bmp");
-        ADD_FAILURE() << "a missing file was loaded";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
-    }
-}
-
-TEST(PictureFile, WritingIntoAMissingFolderFailsWithTheSystemsReason)
-{
-    TemporaryFolder folder;
-    try {
-        writePictureFile(folder / "missing" / "temp.bmp", kPicture);
-        FAIL() << "nothing can be written there";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
-    }
+    // A missing file, and a folder that nothing can be written into, give the system's reason.
+    EXPECT_THAT(failure([&] { loadPictureFile(folder / "missing.bmp"); }), HasSubstr("No such file or directory"));
+    EXPECT_THAT(failure([&] { writePictureFile(folder / "missing" / "temp.bmp", kPicture); }),
+        HasSubstr("No such file or directory"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/newentry.h"
 #include "shell/utf8path.h"
 #include "tests/automation/scriptedrandom.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor {
@@ -108,15 +110,8 @@ TEST(ClaimTemporaryWorkbook, FailsWithTheFolderNamedInsteadOfSpinning)
 {
     TemporaryFolder folder;
     const fs::path missing = folder.file("Ärger");
-    try {
-        claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 }));
-        FAIL() << "a missing folder must fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(
-            std::string(e.what()).find("Could not create the temporary workbook in \"" + utf8Text(missing) + "\": "),
-            std::string::npos)
-            << e.what();
-    }
+    EXPECT_THAT(test::failure<std::runtime_error>([&] { claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 })); }),
+        ::testing::StartsWith("Could not create the temporary workbook in \"" + utf8Text(missing) + "\": "));
     // A source that draws the same taken name for ever ends in an error, not a hang.
     writeText(folder / "qarnet55555555.xls", "");
     EXPECT_THROW(claimTemporaryWorkbook(folder.path(), scriptedRandom({ 0.5 })), std::runtime_error);
