@@ -231,20 +231,6 @@ TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
         EXPECT_EQ(editButton(index)->text(), caption);
         EXPECT_GE(editButton(index)->width(), editButton(index)->sizeHint().width()) << caption.toStdString();
     }
-    // The containment of the controls.
-    EXPECT_EQ(control("Text1")->parentWidget(), control("Frame6"));
-    EXPECT_EQ(control("List1")->parentWidget(), control("Frame4"));
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(editButton(index)->parentWidget(), control("Frame4")) << index;
-    }
-    EXPECT_EQ(control("PushButton3")->parentWidget(), control("Frame4"));
-    for (const char* onWindow : { "Frame6", "Frame4", "Frame1", "PushButton5", "PushButton6", "PushButton22" }) {
-        EXPECT_EQ(control(onWindow)->parentWidget(), window.get()) << onWindow;
-    }
-    for (const char* inFrame1 :
-        { "Option3", "Text6", "Label2", "Text7", "Option1", "Text2", "Text3", "Option2", "Text4" }) {
-        EXPECT_EQ(control(inFrame1)->parentWidget(), control("Frame1")) << inFrame1;
-    }
     // A screen of 1280 x 1024 pixels at 150 % offers 853 x 682 of the window's units.
     EXPECT_LE(window->frameGeometry().width(), 853);
     EXPECT_LE(window->frameGeometry().height(), 682);

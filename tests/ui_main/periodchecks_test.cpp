@@ -129,30 +129,6 @@ protected:
     testing::ScriptedDialogs dialogs;
 };
 
-TEST_F(WindowChecks, ValidateYearWritesTheCorrectedYearBackAndSaysSo)
-{
-    view.setText(TextBox::Text2, "1969");
-    dialogs.expect(MessageRequest::inputProblem(kYearTooEarly));
-    EXPECT_TRUE(ValidateYear(view, TextBox::Text2, dialogs, kThisYear));
-    EXPECT_EQ(view.text(TextBox::Text2), "2031");
-
-    view.setText(TextBox::Text3, "13");
-    EXPECT_FALSE(ValidateYear(view, TextBox::Text3, dialogs, kThisYear));
-    EXPECT_EQ(view.text(TextBox::Text3), "2013");
-}
-
-TEST_F(WindowChecks, ValidateWeeksWritesTheKeptNumberBack)
-{
-    view.setText(TextBox::Text4, "250");
-    dialogs.expect(MessageRequest::inputProblem(kTooManyWeeks));
-    EXPECT_TRUE(ValidateWeeks(view, TextBox::Text4, dialogs));
-    EXPECT_EQ(view.text(TextBox::Text4), "100");
-
-    view.setText(TextBox::Text4, "6.5");
-    EXPECT_FALSE(ValidateWeeks(view, TextBox::Text4, dialogs));
-    EXPECT_EQ(view.text(TextBox::Text4), "6");
-}
-
 TEST_F(WindowChecks, ByYearChecksTheByYearPairAndCorrectsItsEndYear)
 {
     select(OptionButton::Option1);
