@@ -95,38 +95,18 @@ std::string cellName(CellPosition position)
     return columnLetters(position.column) + std::to_string(position.row);
 }
 
-// The fields of CSV text: rows of fields, quotes removed.
-std::vector<std::vector<std::string>> parseCsv(const std::string& text)
+// The fields of Gnumeric's export, separated by "|" and written without quotes: no text of
+// the sample holds a "|" or a line break.
+std::vector<std::vector<std::string>> fieldsOf(const std::string& text)
 {
-    std::vector<std::vector<std::string>> rows(1);
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            rows.back().push_back(field);
-            field.clear();
-        } else if (c == '\n') {
-            rows.back().push_back(field);
-            field.clear();
-            rows.emplace_back();
-        } else if (c != '\r') {
-            field += c;
-        }
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& fields = rows.emplace_back();
+        std::istringstream cells(line);
+        for (std::string field; std::getline(cells, field, '|');)
+            fields.push_back(field);
     }
-    if (!field.empty() || !rows.back().empty())
-        rows.back().push_back(field);
     return rows;
 }
 
@@ -197,7 +177,7 @@ TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
     const auto path = saveWithWrongCachedResult(folder, book);
     const auto pattern = folder.file("sheet%n.csv").string();
     const auto result = test::runCommand({ "ssconvert", "--recalc", "-S", "--export-type=Gnumeric_stf:stf_assistant",
-        "-O", "separator=, format=raw quoting-mode=auto", path.string(), pattern });
+        "-O", "separator=| format=raw quoting-mode=never", path.string(), pattern });
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     std::vector<std::vector<std::vector<std::string>>> sheets;
     std::vector<CellPosition> origins;
@@ -205,7 +185,7 @@ TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
         std::ifstream in(folder.file("sheet" + std::to_string(index) + ".csv"));
         std::ostringstream text;
         text << in.rdbuf();
-        sheets.push_back(parseCsv(text.str()));
+        sheets.push_back(fieldsOf(text.str()));
         origins.push_back(contentOrigin(book.sheet(index)));
     }
     int checked = 0;
@@ -248,7 +228,7 @@ std::string inches(double value)
 }
 
 // What lo_fods_dump.py prints for a sheet's page: orientation, paper, margins and scaling, in
-// LibreOffice's own units.
+// LibreOffice's own units, properties in the script's order (by name).
 std::string expectedPage(int index, const PageSetup& page)
 {
     const bool landscape = page.orientation == Orientation::Landscape;
@@ -299,14 +279,7 @@ TEST(XlsInterop, LibreOfficeReadsThePageSetupAndRecalculates)
     const auto dump = libreOfficeDump(folder, saveWithWrongCachedResult(folder, book));
     for (int index = 0; index < book.sheetCount(); ++index) {
         const std::string expected = expectedPage(index, book.sheet(index).pageSetup());
-        // Properties sorted by name, as the script prints them.
-        std::istringstream words(expected);
-        std::vector<std::string> fields(std::istream_iterator<std::string> { words }, {});
-        std::sort(fields.begin() + 2, fields.end());
-        std::string sorted;
-        for (const std::string& field : fields)
-            sorted += (sorted.empty() ? "" : " ") + field;
-        EXPECT_NE(std::find(dump.begin(), dump.end(), sorted), dump.end()) << "missing: " << sorted;
+        EXPECT_NE(std::find(dump.begin(), dump.end(), expected), dump.end()) << "missing: " << expected;
     }
     const auto numbers = shownNumbers(dump);
     forEachFormula(book, [&](int index, CellPosition position, const xl::Value& cached) {
