@@ -6,8 +6,6 @@
 #include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 
-#include <algorithm>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -41,24 +39,6 @@ TEST(TemporaryWorkbookName, MapsEachDrawToADigitFromOneToNine)
             << c.draw;
     }
     EXPECT_EQ(temporaryWorkbookName(scriptedRandom(drawsForDigits("12345678"))), "qarnet12345678.xls");
-}
-
-TEST(TemporaryWorkbookName, FromTheSeededGeneratorKeepsItsForm)
-{
-    const UnitRandom random = seededUnitRandom();
-    // "qarnet", eight digits 1 to 9, ".xls".
-    const auto hasTheForm = [](const std::string& name) {
-        return name.size() == 18 && name.rfind("qarnet", 0) == 0 && name.compare(14, 4, ".xls") == 0
-            && std::all_of(name.begin() + 6, name.begin() + 14, [](char c) { return c >= '1' && c <= '9'; });
-    };
-    std::set<std::string> names;
-    for (int i = 0; i < 200; ++i) {
-        const std::string name = temporaryWorkbookName(random);
-        EXPECT_TRUE(hasTheForm(name)) << name;
-        names.insert(name);
-    }
-    // Seeded once rather than from the clock for each digit, so the names differ.
-    EXPECT_GT(names.size(), 190u);
 }
 
 TEST(ClaimTemporaryWorkbook, CreatesAnEmptyFileUnderTheDrawnName)

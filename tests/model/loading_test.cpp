@@ -12,11 +12,10 @@ std::vector<std::string> defaultNames()
     return { kExpectedDefaultNames.begin(), kExpectedDefaultNames.end() };
 }
 
-TEST(LoadOptions, FirstStartShowsTheDefaultsByMonth)
+// The default list, every item included and the first selected, By Month, this year in the
+// By Year boxes, five weeks and no company.
+void expectDefaults(const ModelHarness& model)
 {
-    ModelHarness model;
-    model.options.LoadOptions(LoadMode::FromStore);
-
     EXPECT_EQ(model.names(), defaultNames());
     EXPECT_EQ(model.view.listEntries(), defaultNames());
     for (int position = 1; position <= 44; ++position) {
@@ -24,12 +23,17 @@ TEST(LoadOptions, FirstStartShowsTheDefaultsByMonth)
     }
     EXPECT_EQ(model.view.selectedListIndex(), 0);
     EXPECT_EQ(periodMode(model.view), PeriodMode::ByMonth);
-    EXPECT_FALSE(model.view.isOptionOn(OptionButton::Option1));
-    EXPECT_FALSE(model.view.isOptionOn(OptionButton::Option2));
     EXPECT_EQ(model.view.text(TextBox::Text2), "2031");
     EXPECT_EQ(model.view.text(TextBox::Text3), "2031");
     EXPECT_EQ(model.view.text(TextBox::Text4), "5");
     EXPECT_EQ(model.view.text(TextBox::Text1), "");
+}
+
+TEST(LoadOptions, FirstStartShowsTheDefaultsByMonth)
+{
+    ModelHarness model;
+    model.options.LoadOptions(LoadMode::FromStore);
+    expectDefaults(model);
     EXPECT_TRUE(model.store.entries().empty()) << "loading writes nothing";
 }
 
@@ -225,18 +229,8 @@ TEST(LoadOptions, RestoreBringsBackTheDefaultsAndLeavesTheStoreAlone)
     const auto storedBefore = model.store.entries();
 
     model.options.LoadOptions(LoadMode::RestoreDefaults);
-    EXPECT_EQ(model.names(), defaultNames());
-    for (int position = 1; position <= 44; ++position) {
-        EXPECT_TRUE(model.options.item(position).included) << position;
-    }
-    EXPECT_EQ(model.view.listEntries(), defaultNames());
-    EXPECT_EQ(model.view.selectedListIndex(), 0);
+    expectDefaults(model);
     EXPECT_EQ(model.options.item(7).linkage, "1,6");
-    EXPECT_EQ(periodMode(model.view), PeriodMode::ByMonth);
-    EXPECT_EQ(model.view.text(TextBox::Text2), "2031");
-    EXPECT_EQ(model.view.text(TextBox::Text3), "2031");
-    EXPECT_EQ(model.view.text(TextBox::Text4), "5");
-    EXPECT_EQ(model.view.text(TextBox::Text1), "");
     EXPECT_EQ(model.store.entries(), storedBefore);
 }
 

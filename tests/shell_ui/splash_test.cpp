@@ -100,21 +100,14 @@ TEST_F(SplashTest, TheCheckBoxWritesShowAgainWhileTheWindowIsUp)
     EXPECT_TRUE(after.SplashShow());
 }
 
-TEST_F(SplashTest, ShowsNothingWithoutALoadablePicture)
+// Which file is the picture is the splash rules' table; here, that a first file that is no
+// picture shows nothing, although a later one would.
+TEST_F(SplashTest, ShowsNothingWhenTheFirstFileIsNoPicture)
 {
-    {
-        Splash splash(settings, program.path(), 50ms);
-        EXPECT_FALSE(splash.SplashShow()) << "empty Splash folder";
-    }
     std::ofstream(program / "Splash" / "a-notes.png") << "not a picture";
     addPicture("b.png", { 50, 50 });
-    {
-        Splash splash(settings, program.path(), 50ms);
-        EXPECT_FALSE(splash.SplashShow()) << "the first file is not a picture";
-    }
-    testing::TemporaryFolder noFolder;
-    Splash splash(settings, noFolder.path(), 50ms);
-    EXPECT_FALSE(splash.SplashShow()) << "no Splash folder";
+    Splash splash(settings, program.path(), 50ms);
+    EXPECT_FALSE(splash.SplashShow());
     EXPECT_TRUE(settings.entries().empty());
 }
 

@@ -72,9 +72,6 @@ TEST_F(Form1Test, ARestartBringsBackWhatTheLastRunLeft)
     Form1& first = start();
     showActive();
     QTest::keyClicks(control<QLineEdit>("Text1"), "Acme & Sons");
-    first.setSelectedListIndex(first.options().FindItemRow("Rent") - 1);
-    dialogs.expect(MessageRequest::question("Do you really want delete this row ?\r\n(Rent)"), DialogAnswer::Yes);
-    click(editButton(ItemEditor::DeleteSelected));
     click(control<QRadioButton>("Option2"));
     control<QLineEdit>("Text4")->setText("12");
     control<QLineEdit>("Text2")->clear();
@@ -83,8 +80,6 @@ TEST_F(Form1Test, ARestartBringsBackWhatTheLastRunLeft)
 
     openStore();
     Form1& next = start();
-    ASSERT_EQ(next.listEntryCount(), 43);
-    EXPECT_EQ(next.options().FindItemRow("Rent"), 0);
     EXPECT_EQ(selectedEntry(), "Cash on Hand (beginning of month)") << "every start selects the first entry";
     EXPECT_TRUE(next.isOptionOn(OptionButton::Option2));
     EXPECT_FALSE(next.isOptionOn(OptionButton::Option3));

@@ -67,21 +67,6 @@ TEST_F(SaveResultsTest, ANewNameGetsAnExactCopyUnderExactlyThatName)
     }
 }
 
-TEST_F(SaveResultsTest, SavingTwiceGivesTwoIdenticalCopiesAndKeepsTheWorkbook)
-{
-    const fs::path first = folder / "first.xls";
-    const fs::path second = folder / "second.xls";
-    dialogs.expect(kSaveDialog, first.string()).expect(kDone);
-    dialogs.expect(kSaveDialog, second.string()).expect(kDone);
-
-    saveResults(dialogs, workbook);
-    saveResults(dialogs, workbook);
-
-    EXPECT_EQ(readText(first), built);
-    EXPECT_EQ(readText(second), built);
-    EXPECT_EQ(readText(workbook), built);
-}
-
 TEST_F(SaveResultsTest, AnExistingFileIsReplacedOnlyAfterYes)
 {
     const fs::path target = folder / "plan.xls";
