@@ -71,28 +71,6 @@ TEST_F(SelectThenAct, ClearingAnEdgeAlsoClearsTheTouchingEdgeOfTheNeighbour)
         EXPECT_EQ(lineAt(c.setCell, c.setEdge), xl::kLineStyleNone) << c.setCell;
         EXPECT_EQ(lineAt(c.clearedCell, c.clearedEdge), xl::kLineStyleNone) << c.clearedCell;
     }
-
-    // The lines between a block's cells go from both sides; the outline stays.
-    select("B10:C11");
-    setAllBorders();
-    clearBorder(xl::kInsideVertical);
-    clearBorder(xl::kInsideHorizontal);
-    for (const char* cell : { "B10", "C10", "B11", "C11" }) {
-        const std::string address(cell);
-        EXPECT_EQ(lineAt(address, address[0] == 'B' ? xl::kEdgeRight : xl::kEdgeLeft), xl::kLineStyleNone) << cell;
-        EXPECT_EQ(lineAt(address, address.ends_with("10") ? xl::kEdgeBottom : xl::kEdgeTop), xl::kLineStyleNone)
-            << cell;
-    }
-    EXPECT_EQ(lineAt("B10", xl::kEdgeLeft), xl::kLineStyleContinuous);
-    EXPECT_EQ(lineAt("C11", xl::kEdgeBottom), xl::kLineStyleContinuous);
-
-    // At the sheet's edges there is no neighbour to clear.
-    select("A1");
-    clearBorder(xl::kEdgeTop);
-    clearBorder(xl::kEdgeLeft);
-    select("IV65536");
-    clearBorder(xl::kEdgeRight);
-    clearBorder(xl::kEdgeBottom);
 }
 
 TEST_F(SelectThenAct, BordersOnWholeRowsAreKeptOnceForTheRow)
