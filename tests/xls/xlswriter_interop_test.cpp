@@ -229,14 +229,14 @@ std::string inches(double value)
 
 // What lo_fods_dump.py prints for a sheet's page: orientation, paper, margins and scaling, in
 // LibreOffice's own units, properties in the script's order (by name).
-std::string expectedPage(int index, const PageSetup& page)
+std::string expectedPage(const PageSetup& page)
 {
     const bool landscape = page.orientation == Orientation::Landscape;
     std::string width = page.paperSize == 9 ? "8.2681in" : "8.5in";
     std::string height = page.paperSize == 9 ? "11.6929in" : "11in";
     if (landscape)
         std::swap(width, height);
-    std::string line = "page " + std::to_string(index) + " margin-bottom=" + inches(page.bottomMarginInches)
+    std::string line = "margin-bottom=" + inches(page.bottomMarginInches)
         + " margin-left=" + inches(page.leftMarginInches) + " margin-right=" + inches(page.rightMarginInches)
         + " margin-top=" + inches(page.topMarginInches) + " page-height=" + height + " page-width=" + width
         + " print-orientation=" + (landscape ? "landscape" : "portrait");
@@ -248,52 +248,34 @@ std::string expectedPage(int index, const PageSetup& page)
     return line;
 }
 
-std::vector<std::string> libreOfficeDump(const TemporaryFolder& folder, const std::filesystem::path& file)
-{
-    const auto converted = test::convertWithLibreOffice(file, "fods", folder.path());
-    if (converted.empty())
-        return {};
-    return test::lines(test::runPythonScript("lo_fods_dump.py", { converted.string() }));
-}
-
-// The numbers LibreOffice shows for the formula cells, by "sheet row column".
-std::map<std::string, std::string> shownNumbers(const std::vector<std::string>& dump)
-{
-    std::map<std::string, std::string> numbers;
-    for (const std::string& line : dump) {
-        std::istringstream in(line);
-        std::string kind, sheet, row, column, type, value;
-        in >> kind >> sheet >> row >> column >> type >> value;
-        if (kind == "value" && (type == "float" || type == "date"))
-            numbers[sheet + " " + row + " " + column] = value;
-    }
-    return numbers;
-}
-
 TEST(XlsInterop, LibreOfficeReadsThePageSetupAndRecalculates)
 {
     PENMOOR_NEED_READER(test::hasProgram("soffice"), "LibreOffice (libreoffice-calc-nogui)");
     TemporaryFolder folder;
     const Workbook book = sampleBook();
     // LibreOffice must compute the results itself, not show ours: C7's cached result is wrong.
-    const auto dump = libreOfficeDump(folder, saveWithWrongCachedResult(folder, book));
+    const auto shown = test::libreOfficeFacts(saveWithWrongCachedResult(folder, book), folder.path());
     for (int index = 0; index < book.sheetCount(); ++index) {
-        const std::string expected = expectedPage(index, book.sheet(index).pageSetup());
-        EXPECT_NE(std::find(dump.begin(), dump.end(), expected), dump.end()) << "missing: " << expected;
+        const auto page = shown.find("page " + std::to_string(index));
+        ASSERT_NE(page, shown.end()) << "no page of sheet " << index;
+        EXPECT_EQ(page->second, expectedPage(book.sheet(index).pageSetup()));
     }
-    const auto numbers = shownNumbers(dump);
     forEachFormula(book, [&](int index, CellPosition position, const xl::Value& cached) {
         const double* number = std::get_if<double>(&cached);
         if (!number)
             return;
-        const std::string key = std::to_string(index) + " " + std::to_string(position.row - 1) + " "
-            + std::to_string(position.column - 1);
-        const auto it = numbers.find(key);
-        ASSERT_NE(it, numbers.end()) << "LibreOffice shows no number at " << cellName(position);
-        if (it->second.find('-') != std::string::npos && it->second.size() == 10)
-            EXPECT_EQ(it->second, isoDate(*number)) << cellName(position);
+        const auto fact = shown.find("value " + std::to_string(index) + " " + std::to_string(position.row - 1) + " "
+            + std::to_string(position.column - 1));
+        ASSERT_NE(fact, shown.end()) << "LibreOffice shows nothing at " << cellName(position);
+        std::istringstream words(fact->second);
+        std::string type;
+        std::string value;
+        words >> type >> value;
+        ASSERT_TRUE(type == "float" || type == "date") << cellName(position) << ": " << fact->second;
+        if (type == "date")
+            EXPECT_EQ(value, isoDate(*number)) << cellName(position);
         else
-            EXPECT_TRUE(sameNumber(*number, it->second)) << cellName(position) << ": " << it->second;
+            EXPECT_TRUE(sameNumber(*number, value)) << cellName(position) << ": " << value;
     });
 }
 
