@@ -1,108 +1,86 @@
-#include "automation/contract/error.h"
-#include "model/windowplan.h"
-#include "report/twelvemonthcashflow.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/automation/buildfixture.h"
-
-#include <fstream>
+#include "tests/support/xls/files.h"
 
 namespace penmoor {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::BuildFixture;
+using xls::test::folderContents;
+using xls::test::readFile;
+using xls::test::writeFile;
 
-std::vector<std::string> folderContents(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
+// What a build leaves behind, read back from the files and the windows it handed them to.
+class GenerateReport0Test : public BuildFixture {
+protected:
+    // The saved workbook, opened by an application of its own.
+    std::unique_ptr<xl::Workbook> openSaved(const fs::path& path)
+    {
+        reader.Workbooks()->Open(path.string());
+        return reader.ActiveWorkbook();
     }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+    std::string text(const char* cell) { return reader.Range(cell)->FormulaR1C1(); }
 
-// The application-level operations of a whole build, in order. A sheet builder that ran to
-// its end left the cursor on C5, where the build puts it again before selecting the first sheet.
-std::vector<std::string> buildSteps(int sheetDeletions, bool sheetWritten = true)
+    engine::BuiltinApplication reader;
+};
+
+TEST_F(GenerateReport0Test, SavesTheSheetAndHandsItsPictureToThePreview)
 {
-    std::vector<std::string> steps = { "create", "Visible=False", "ScreenUpdating=False", "DisplayAlerts=False",
-        "EnableEvents=False", "EnableCancelKey=0", "Cursor=2", "Workbooks.Add" };
-    steps.insert(steps.end(), static_cast<std::size_t>(sheetDeletions), "Sheets(2).Delete");
-    steps.push_back("Sheets(1).Name=CashFlow");
-    if (sheetWritten) {
-        steps.push_back("Range(C5).Select");
-    }
-    const std::vector<std::string> rest
-        = { "Range(C5).Select", "Sheets(1).Select", "Cursor=-4143", "ScreenUpdating=True", "DisplayAlerts=True",
-              "EnableEvents=True", "EnableCancelKey=1", "SaveAs qarnet55555555.xls", "DisplayAlerts=False", "Close",
-              "Quit", "create", "Workbooks.Open qarnet55555555.xls", "DisplayAlerts=False", "Close", "Quit" };
-    steps.insert(steps.end(), rest.begin(), rest.end());
-    return steps;
-}
+    // A file of the user's that happens to carry the picture file's name stays untouched.
+    writeFile(temporaryFolder / "temp.bmp", "the user's own");
 
-class GenerateReport0Test : public BuildFixture { };
-
-TEST_F(GenerateReport0Test, RunsItsStepsInOrderAndRestoresTheSwitchesBeforeSaving)
-{
     driver.GenerateReport0();
 
-    EXPECT_EQ(factory.log(), buildSteps(2));
+    // The workbook: one sheet, the one-year By Month sheet of the default list, saved with the
+    // cursor on C5.
+    const std::unique_ptr<xl::Workbook> saved = openSaved(temporaryWorkbook());
+    ASSERT_EQ(saved->Sheets()->count(), 1);
+    EXPECT_EQ(saved->Sheets()->Item(1)->Name(), "CashFlow");
+    EXPECT_EQ(text("B2"), "Cash flow");
+    EXPECT_EQ(reader.Range("D4")->Value(), xl::Value(41275.0)); // January 2013
+    EXPECT_EQ(text("P4"), "Total Item EST");
+    EXPECT_EQ(text("B5"), "Cash on Hand (beginning of month)");
+    EXPECT_EQ(reader.ActiveCell()->Address(), "$C$5");
+
+    // The files: the workbook stays for the preview, the picture and its folder are gone.
+    EXPECT_EQ(folderContents(temporaryFolder.path()), (std::vector<std::string> { "qarnet55555555.xls", "temp.bmp" }));
+    EXPECT_EQ(readFile(temporaryFolder / "temp.bmp"), xls::test::bytesOf("the user's own"));
+
+    // The windows: the hourglass while the preview is made, the picture of the used range A1:P53
+    // (the test renderer draws 2 x 2 pixels a cell), then the preview instead of the main window.
+    EXPECT_EQ(windowLog,
+        (std::vector<std::string> { "pointer 11", "pointer 0", "preview picture 32x106",
+            "preview path qarnet55555555.xls", "preview show", "hide" }));
+    EXPECT_EQ(preview.tempWorkbookPath, temporaryWorkbook());
     EXPECT_TRUE(driver.sharedApplication().isEmpty());
-    ASSERT_EQ(windowLog.size(), 6u);
-    EXPECT_EQ(windowLog[0], "pointer 11");
-    EXPECT_EQ(windowLog[1], "pointer 0");
-    EXPECT_EQ(windowLog[2].rfind("preview picture ", 0), 0u) << windowLog[2];
-    EXPECT_EQ((std::vector<std::string>(windowLog.begin() + 3, windowLog.end())),
-        (std::vector<std::string> { "preview path qarnet55555555.xls", "preview show", "hide" }));
 }
 
 TEST_F(GenerateReport0Test, LeavesOneSheetNamedCashFlowWhateverANewWorkbookHolds)
 {
-    for (const int sheets : { 1, 2, 3 }) {
+    for (const int sheets : { 1, 2 }) {
         testing::RecordingFactory oneFactory;
         oneFactory.recorder().sheetsInNewWorkbook = sheets;
         std::vector<std::string> log;
         testing::RecordingMainWindow main(log);
         testing::RecordingPreview shown(log);
-        BuildDriver oneDriver(
-            BuildSetup { oneFactory, temporaryFolder / std::to_string(sheets), testing::scriptedRandom({ 0.5 }) },
-            { options, view }, main, shown, dialogs);
         fs::create_directory(temporaryFolder / std::to_string(sheets));
-        oneDriver.GenerateReport0();
-        EXPECT_EQ(oneFactory.log(), buildSteps(sheets - 1)) << sheets;
+        BuildDriver(
+            BuildSetup { oneFactory, temporaryFolder / std::to_string(sheets), testing::scriptedRandom({ 0.5 }) },
+            { options, view }, main, shown, dialogs)
+            .GenerateReport0();
 
-        engine::BuiltinApplication reader;
-        const std::unique_ptr<xl::Workbook> saved = reader.Workbooks()->Open(shown.tempWorkbookPath.string());
-        ASSERT_EQ(saved->Sheets()->count(), 1);
-        EXPECT_EQ(saved->Sheets()->Item(1)->Name(), "CashFlow");
+        const std::unique_ptr<xl::Workbook> saved = openSaved(shown.tempWorkbookPath);
+        ASSERT_EQ(saved->Sheets()->count(), 1) << sheets;
+        EXPECT_EQ(saved->Sheets()->Item(1)->Name(), "CashFlow") << sheets;
+        EXPECT_EQ(text("B2"), "Cash flow") << sheets;
+        reader.ActiveWorkbook()->Close();
     }
-}
-
-TEST_F(GenerateReport0Test, HandsOverThePictureOfTheSavedSheetAndKeepsOnlyTheWorkbook)
-{
-    // A file of the user's that happens to carry the picture file's name stays untouched.
-    std::ofstream(temporaryFolder / "temp.bmp") << "the user's own";
-    driver.GenerateReport0();
-
-    EXPECT_EQ(preview.tempWorkbookPath, temporaryWorkbook());
-    EXPECT_GT(fs::file_size(temporaryWorkbook()), 0u);
-    EXPECT_EQ(folderContents(temporaryFolder.path()), (std::vector<std::string> { "qarnet55555555.xls", "temp.bmp" }));
-    std::ifstream userFile(temporaryFolder / "temp.bmp");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(userFile), {}), "the user's own");
-
-    // The test renderer draws 2 x 2 pixels for each cell of the used range of the saved sheet.
-    engine::BuiltinApplication reader;
-    const std::unique_ptr<xl::Workbook> saved = reader.Workbooks()->Open(temporaryWorkbook().string());
-    const std::unique_ptr<xl::Range> used = saved->ActiveSheet()->UsedRange();
-    EXPECT_EQ(preview.picture.width, 2 * used->Columns()->count());
-    EXPECT_EQ(preview.picture.height, 2 * used->Rows()->count());
-    EXPECT_EQ(used->Rows()->Item(1)->Row(), 1);
 }
 
 TEST_F(GenerateReport0Test, DrawsANewNameWhenTheFirstIsTaken)
 {
-    std::ofstream(temporaryFolder / "qarnet11111111.xls") << "someone's";
+    writeFile(temporaryFolder / "qarnet11111111.xls", "someone's");
     std::vector<double> draws = testing::drawsForDigits("11111111");
     const std::vector<double> second = testing::drawsForDigits("22222222");
     draws.insert(draws.end(), second.begin(), second.end());
@@ -110,21 +88,18 @@ TEST_F(GenerateReport0Test, DrawsANewNameWhenTheFirstIsTaken)
         { options, view }, mainWindow, preview, dialogs);
     clashing.GenerateReport0();
     EXPECT_EQ(preview.tempWorkbookPath, temporaryFolder / "qarnet22222222.xls");
-    std::ifstream kept(temporaryFolder / "qarnet11111111.xls");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone's");
+    EXPECT_EQ(readFile(temporaryFolder / "qarnet11111111.xls"), xls::test::bytesOf("someone's"));
 }
 
 TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAndStillOpensThePreview)
 {
     factory.recorder().failing.insert("create");
-    const std::string created = "create failed on purpose.";
     const auto missing = [](const char* what) {
         return "The " + std::string(what) + " is not available, because the step that was to provide it failed.";
     };
     const std::string application = missing("spreadsheet application");
-    const std::string pictureFile = (pictureFolder() / "temp.bmp").string();
     const std::vector<std::pair<int, std::string>> reports = {
-        { 102, created },
+        { 102, "create failed on purpose." },
         { 104, application },
         { 106, application },
         { 108, application },
@@ -152,7 +127,9 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
         { 162, missing("second spreadsheet application") },
         { 164, missing("reopened workbook") },
         { 166, missing("second spreadsheet application") },
-        { 170, "The sheet picture \"" + pictureFile + "\" cannot be loaded: No such file or directory." },
+        { 170,
+            "The sheet picture \"" + (pictureFolder() / "temp.bmp").string()
+                + "\" cannot be loaded: No such file or directory." },
     };
     for (const auto& [line, description] : reports) {
         dialogs.expectErrorReport(description, errorlocation::GenerateReport0, line);
@@ -164,35 +141,22 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
     EXPECT_EQ(first.text,
         "create failed on purpose.\r\nin Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 at line 102\r\r"
         "Please email screenshot of this message to support@penmoor.example");
-    EXPECT_EQ(first.title, "Application Error");
-    EXPECT_EQ(first.icon, MessageIcon::Exclamation);
     // The claim that no save filled is gone, and so is its name: the preview gets no path, so
     // neither saving the results nor "< Back" can reach a file that someone else may put
     // under that name later.
     EXPECT_EQ(
         windowLog, (std::vector<std::string> { "pointer 11", "pointer 0", "preview path ", "preview show", "hide" }));
-    EXPECT_TRUE(preview.tempWorkbookPath.empty());
-    EXPECT_FALSE(fs::exists(temporaryWorkbook()));
-    EXPECT_FALSE(fs::exists(pictureFolder()));
+    EXPECT_TRUE(fs::is_empty(temporaryFolder.path()));
     EXPECT_TRUE(driver.sharedApplication().isEmpty());
 }
 
 TEST_F(GenerateReport0Test, AFailureInsideTheSheetBuilderIsReportedAtItsCallAndTheBuildGoesOn)
 {
-    // By Month from year 0 asks the builder for far more columns than a sheet has.
+    // By Month from an empty first year asks for far more columns than a sheet has: the first
+    // width beyond column IV is refused.
     view.setText(TextBox::Text6, "");
-    std::string builderFailure;
-    {
-        engine::BuiltinApplication alone;
-        alone.Workbooks()->Add();
-        try {
-            TwelveMonthCashFlow(alone, planFromWindow(view, options), options).WriteCashFlowSheet();
-        } catch (const xl::Error& e) {
-            builderFailure = e.what();
-        }
-    }
-    ASSERT_FALSE(builderFailure.empty());
-    dialogs.expectErrorReport(builderFailure, errorlocation::GenerateReport0, 124);
+    dialogs.expectErrorReport("The address \"IW:IW\" is outside the sheet (columns A to IV, rows 1 to 65536).",
+        errorlocation::GenerateReport0, 124);
     // The builder stopped before writing below row 1, so there is no picture to load.
     dialogs.expectErrorReport("The sheet picture \"" + (pictureFolder() / "temp.bmp").string()
             + "\" cannot be loaded: No such file or directory.",
@@ -200,10 +164,11 @@ TEST_F(GenerateReport0Test, AFailureInsideTheSheetBuilderIsReportedAtItsCallAndT
 
     driver.GenerateReport0();
 
-    // Every later step ran, the build's own selection of C5 too: the workbook was saved,
-    // reopened and handed over.
-    EXPECT_EQ(factory.log(), buildSteps(2, false));
-    EXPECT_TRUE(fs::exists(temporaryWorkbook()));
+    // Every later step ran: the workbook was saved with the build's own selection, reopened and
+    // handed over.
+    const std::unique_ptr<xl::Workbook> saved = openSaved(temporaryWorkbook());
+    EXPECT_EQ(saved->Sheets()->Item(1)->Name(), "CashFlow");
+    EXPECT_EQ(reader.ActiveCell()->Address(), "$C$5");
     EXPECT_EQ(windowLog,
         (std::vector<std::string> {
             "pointer 11", "pointer 0", "preview path qarnet55555555.xls", "preview show", "hide" }));

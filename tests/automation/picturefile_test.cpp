@@ -1,31 +1,29 @@
 #include "automation/contract/error.h"
 #include "automation/picturefile.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
+#include "tests/support/xls/files.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
 using testing::TemporaryFolder;
+using xls::test::readFile;
+using xls::test::writeFile;
 
-std::vector<std::uint8_t> readBytes(const fs::path& path)
+std::string failure(const std::function<void()>& action)
 {
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return test::failure<std::runtime_error>(action);
 }
 
 void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
@@ -58,7 +56,7 @@ TEST(PictureFile, IsABitmapWithRowsBottomUpAndPadded)
     // 2 x 2: red, green over blue, white. Rows of 6 bytes are padded to 8.
     TemporaryFolder folder;
     writePictureFile(folder / "temp.bmp", xl::Picture { 2, 2, { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF } });
-    const std::vector<std::uint8_t> bytes = readBytes(folder / "temp.bmp");
+    const std::vector<std::uint8_t> bytes = readFile(folder / "temp.bmp");
     ASSERT_EQ(bytes.size(), 54u + 16u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
@@ -86,7 +84,7 @@ TEST(PictureFile, RefusesWhatIsNoPictureOfOurs)
 {
     TemporaryFolder folder;
     writePictureFile(folder / "good.bmp", kPicture);
-    const std::vector<std::uint8_t> good = readBytes(folder / "good.bmp");
+    const std::vector<std::uint8_t> good = readFile(folder / "good.bmp");
 
     struct Case {
         const char* name;
@@ -115,33 +113,15 @@ TEST(PictureFile, RefusesWhatIsNoPictureOfOurs)
 
     for (const Case& c : cases) {
         const fs::path file = folder / "bad.bmp";
-        writeBytes(file, c.bytes);
-        try {
-            loadPictureFile(file);
-            ADD_FAILURE() << c.name << " was loaded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                "The sheet picture \"" + file.string() + "\" cannot be loaded: " + c.reason + ".")
-                << c.name;
-        }
+        writeFile(file, c.bytes);
+        EXPECT_EQ(failure([&] { loadPictureFile(file); }),
+            "The sheet picture \"" + file.string() + "\" cannot be loaded: " + c.reason + ".")
+            << c.name;
     }
-    try {
-        loadPictureFile(folder / "missing.bmp");
-        ADD_FAILURE() << "a missing file was loaded";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
-    }
-}
-
-TEST(PictureFile, WritingIntoAMissingFolderFailsWithTheSystemsReason)
-{
-    TemporaryFolder folder;
-    try {
-        writePictureFile(folder / "missing" / "temp.bmp", kPicture);
-        FAIL() << "nothing can be written there";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
-    }
+    // A missing file, and a folder that nothing can be written into, give the system's reason.
+    EXPECT_THAT(failure([&] { loadPictureFile(folder / "missing.bmp"); }), HasSubstr("No such file or directory"));
+    EXPECT_THAT(failure([&] { writePictureFile(folder / "missing" / "temp.bmp", kPicture); }),
+        HasSubstr("No such file or directory"));
 }
 
 } // namespace

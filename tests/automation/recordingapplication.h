@@ -11,7 +11,7 @@
 namespace penmoor::testing {
 
 // Draws a block as a plain picture of 2 x 2 pixels per cell, so that the build's picture
-// steps run without a painter. The pixel colour encodes the block's size for checks.
+// steps run without a painter.
 class BlockPictureRenderer final : public engine::PictureRenderer {
 public:
     xl::Picture renderPicture(
@@ -20,27 +20,20 @@ public:
 
 // What the recording applications write down and how they misbehave on request.
 struct Recorder {
-    // Every recorded operation in order: "create", "attachRunning", the switches written
-    // ("Visible=False", "EnableCancelKey=0", "Cursor=2"), "Workbooks.Add", "Workbooks.Open
-    // <file name>", "Sheets(2).Delete", "Sheets(1).Name=CashFlow", "Range(C5).Select",
-    // "Sheets(1).Select", "SaveAs <file name>", "Close", "Quit".
+    // The operations that reach past one instance, in order: "create", "attachRunning",
+    // "Value", "Workbooks.Open <file name>", "SaveAs <file name>", "Close", "Quit".
     std::vector<std::string> log;
     // Operations that fail with "<operation> failed on purpose." instead of running, named by
-    // the log text before any "=" or blank: "create", "Workbooks.Open", "Sheets(2).Delete".
+    // the log text before any blank: "create", "Value", "SaveAs".
     std::set<std::string> failing;
-    // Addresses whose Range(address).Select is recorded, as "Range(C5).Select". C5 is where
-    // both the sheet builder and the build leave the cursor; the builder's many other
-    // selections stay out of the log.
-    std::set<std::string> recordedSelections = { "C5" };
     // How many sheets a new workbook comes with.
     int sheetsInNewWorkbook = 3;
     // The default value of the running instance; empty: none is running.
     std::string runningValue;
 };
 
-// Built-in applications wrapped so that the application-level operations a build performs
-// (switches, workbooks, sheets, save, close, quit) are recorded; ranges pass straight through,
-// except for the selections of recordedSelections.
+// Built-in applications that record the operations of Recorder::log; everything else is the
+// built-in application's own.
 class RecordingFactory final : public xl::ApplicationFactory {
 public:
     RecordingFactory();

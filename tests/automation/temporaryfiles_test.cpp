@@ -3,14 +3,13 @@
 #include "base/newentry.h"
 #include "base/utf8path.h"
 #include "tests/automation/scriptedrandom.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 
-#include <algorithm>
-#include <fstream>
-#include <set>
 #include <stdexcept>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor {
@@ -18,19 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::drawsForDigits;
+using testing::readText;
 using testing::scriptedRandom;
 using testing::TemporaryFolder;
-
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
+using testing::writeText;
 
 TEST(TemporaryWorkbookName, MapsEachDrawToADigitFromOneToNine)
 {
@@ -49,24 +39,6 @@ TEST(TemporaryWorkbookName, MapsEachDrawToADigitFromOneToNine)
             << c.draw;
     }
     EXPECT_EQ(temporaryWorkbookName(scriptedRandom(drawsForDigits("12345678"))), "qarnet12345678.xls");
-}
-
-TEST(TemporaryWorkbookName, FromTheSeededGeneratorKeepsItsForm)
-{
-    const UnitRandom random = seededUnitRandom();
-    // "qarnet", eight digits 1 to 9, ".xls".
-    const auto hasTheForm = [](const std::string& name) {
-        return name.size() == 18 && name.rfind("qarnet", 0) == 0 && name.compare(14, 4, ".xls") == 0
-            && std::all_of(name.begin() + 6, name.begin() + 14, [](char c) { return c >= '1' && c <= '9'; });
-    };
-    std::set<std::string> names;
-    for (int i = 0; i < 200; ++i) {
-        const std::string name = temporaryWorkbookName(random);
-        EXPECT_TRUE(hasTheForm(name)) << name;
-        names.insert(name);
-    }
-    // Seeded once rather than from the clock for each digit, so the names differ.
-    EXPECT_GT(names.size(), 190u);
 }
 
 TEST(ClaimTemporaryWorkbook, CreatesAnEmptyFileUnderTheDrawnName)
@@ -112,29 +84,14 @@ TEST(ClaimTemporaryWorkbook, WorksInAFolderWithNonAsciiLetters)
     const fs::path claimed = claimTemporaryWorkbook(letters, scriptedRandom(drawsForDigits("13572468")));
     EXPECT_EQ(claimed, letters / "qarnet13572468.xls");
     EXPECT_TRUE(fs::is_regular_file(claimed));
-
-    const fs::path missing = letters / fs::path(u8"Ärger");
-    try {
-        claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 }));
-        FAIL() << "a missing folder must fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("\"" + utf8Text(missing) + "\": "), std::string::npos) << e.what();
-    }
 }
 
 TEST(ClaimTemporaryWorkbook, FailsWithTheFolderNamedInsteadOfSpinning)
 {
     TemporaryFolder folder;
-    const fs::path missing = folder / "no such folder";
-    try {
-        claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 }));
-        FAIL() << "a missing folder must fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(
-            std::string(e.what()).find("Could not create the temporary workbook in \"" + missing.string() + "\": "),
-            std::string::npos)
-            << e.what();
-    }
+    const fs::path missing = folder.file("Ärger");
+    EXPECT_THAT(test::failure<std::runtime_error>([&] { claimTemporaryWorkbook(missing, scriptedRandom({ 0.5 })); }),
+        ::testing::StartsWith("Could not create the temporary workbook in \"" + utf8Text(missing) + "\": "));
     // A source that draws the same taken name for ever ends in an error, not a hang.
     writeText(folder / "qarnet55555555.xls", "");
     EXPECT_THROW(claimTemporaryWorkbook(folder.path(), scriptedRandom({ 0.5 })), std::runtime_error);

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,25 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-void writeFile(const fs::path& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::set<std::string> namesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
+using testing::namesIn;
+using testing::readText;
+using testing::writeText;
+using Names = std::vector<std::string>;
 
 class FileReplaceTest : public ::testing::Test {
 protected:
@@ -51,15 +34,15 @@ TEST_F(FileReplaceTest, WritesANewFileOrReplacesAnOldOneLeavingNothingBeside)
 {
     const fs::path target = folder / "plan.xls";
     EXPECT_FALSE(replaceFileContents(target, bytes));
-    EXPECT_EQ(readFile(target), asText);
+    EXPECT_EQ(readText(target), asText);
 
-    writeFile(target, "an older and much longer plan than the new one");
+    writeText(target, "an older and much longer plan than the new one");
     EXPECT_FALSE(replaceFileContents(target, bytes));
-    EXPECT_EQ(readFile(target), asText);
+    EXPECT_EQ(readText(target), asText);
 
     EXPECT_FALSE(replaceFileContents(target, {}));
-    EXPECT_EQ(readFile(target), "");
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ "plan.xls" }));
+    EXPECT_EQ(readText(target), "");
+    EXPECT_EQ(namesIn(folder.path()), Names { "plan.xls" });
 }
 
 // The new file beside the target has a short name of its own, so a target whose name is as long
@@ -73,19 +56,19 @@ TEST_F(FileReplaceTest, ReplacesAFileWhoseNameIsAsLongAsTheSystemAllows)
 #endif
     const std::string name = std::string(length - 4, 'p') + ".xls";
     const fs::path target = folder / name;
-    writeFile(target, "last year's plan");
-    ASSERT_EQ(readFile(target), "last year's plan");
+    writeText(target, "last year's plan");
+    ASSERT_EQ(readText(target), "last year's plan");
 
     EXPECT_FALSE(replaceFileContents(target, bytes));
-    EXPECT_EQ(readFile(target), asText);
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ name }));
+    EXPECT_EQ(readText(target), asText);
+    EXPECT_EQ(namesIn(folder.path()), Names { name });
 }
 
 TEST_F(FileReplaceTest, AFailureLeavesTheTargetAsItWasAndNothingBeside)
 {
     const fs::path plans = folder / "plans";
     fs::create_directory(plans);
-    writeFile(plans / "inside.txt", "kept");
+    writeText(plans / "inside.txt", "kept");
     const struct {
         fs::path target;
         std::errc reason;
@@ -96,16 +79,16 @@ TEST_F(FileReplaceTest, AFailureLeavesTheTargetAsItWasAndNothingBeside)
     for (const auto& c : cases) {
         EXPECT_EQ(replaceFileContents(c.target, bytes), std::make_error_code(c.reason)) << c.target;
     }
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ "plans" }));
-    EXPECT_EQ(namesIn(plans), std::set<std::string>({ "inside.txt" }));
-    EXPECT_EQ(readFile(plans / "inside.txt"), "kept");
+    EXPECT_EQ(namesIn(folder.path()), Names { "plans" });
+    EXPECT_EQ(namesIn(plans), Names { "inside.txt" });
+    EXPECT_EQ(readText(plans / "inside.txt"), "kept");
 }
 
 TEST_F(FileReplaceTest, AFolderThatMayNotBeWrittenKeepsItsFile)
 {
     const fs::path locked = folder / "locked";
     fs::create_directory(locked);
-    writeFile(locked / "plan.xls", "last year's plan");
+    writeText(locked / "plan.xls", "last year's plan");
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     const bool enforced = !std::ofstream(locked / "probe");
     if (!enforced) {
@@ -117,8 +100,8 @@ TEST_F(FileReplaceTest, AFolderThatMayNotBeWrittenKeepsItsFile)
     fs::permissions(locked, fs::perms::owner_all);
 
     EXPECT_EQ(error, std::make_error_code(std::errc::permission_denied));
-    EXPECT_EQ(readFile(locked / "plan.xls"), "last year's plan");
-    EXPECT_EQ(namesIn(locked), std::set<std::string>({ "plan.xls" }));
+    EXPECT_EQ(readText(locked / "plan.xls"), "last year's plan");
+    EXPECT_EQ(namesIn(locked), Names { "plan.xls" });
 }
 
 #ifndef _WIN32
@@ -127,7 +110,7 @@ TEST_F(FileReplaceTest, AFolderThatMayNotBeWrittenKeepsItsFile)
 TEST_F(FileReplaceTest, AWriteThatStopsHalfwayKeepsTheOldFileAndLeavesNothingBeside)
 {
     const fs::path target = folder / "plan.xls";
-    writeFile(target, "last year's plan");
+    writeText(target, "last year's plan");
     const std::vector<std::uint8_t> large(256 * 1024, 0x42);
 
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -141,8 +124,8 @@ TEST_F(FileReplaceTest, AWriteThatStopsHalfwayKeepsTheOldFileAndLeavesNothingBes
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(error, std::make_error_code(std::errc::file_too_large));
-    EXPECT_EQ(readFile(target), "last year's plan");
-    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>({ "plan.xls" }));
+    EXPECT_EQ(readText(target), "last year's plan");
+    EXPECT_EQ(namesIn(folder.path()), Names { "plan.xls" });
 }
 #endif
 
@@ -152,13 +135,13 @@ TEST_F(FileReplaceTest, TheSuccessorKeepsWhoMayReadTheFileItReplaces)
     GTEST_SKIP() << "Windows files take their folder's access list";
 #endif
     const fs::path target = folder / "private.xls";
-    writeFile(target, "mine alone");
+    writeText(target, "mine alone");
     const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
     fs::permissions(target, ownerOnly);
 
     EXPECT_FALSE(replaceFileContents(target, bytes));
     EXPECT_EQ(fs::status(target).permissions(), ownerOnly);
-    EXPECT_EQ(readFile(target), asText);
+    EXPECT_EQ(readText(target), asText);
 }
 
 } // namespace

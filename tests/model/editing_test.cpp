@@ -1,11 +1,13 @@
 #include "model/itemrules.h"
 #include "tests/model/modelfixture.h"
+#include "tests/support/errortext.h"
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::test {
@@ -140,14 +142,7 @@ INSTANTIATE_TEST_SUITE_P(ItemList, Editing,
             { 7, 37 } },
         EditCase { "rename in the middle keeps the item in its ranges",
             [](Options& o) { o.RenameItem("Office rent", 20); }, 44, 19,
-            { { 20, "Office rent", "" }, { 30, "SUBTOTAL", positionRun(9, 29) } }, { 2, 8, 38 } },
-        EditCase { "rename the first and the last item",
-            [](Options& o) {
-                o.InsertItem("Memo line", 0);
-                o.RenameItem("Memo", 1);
-                o.RenameItem("Amortisation", 45);
-            },
-            45, 44, { { 1, "Memo", "" }, { 45, "Amortisation", "" } }, { 3, 9, 39 } }),
+            { { 20, "Office rent", "" }, { 30, "SUBTOTAL", positionRun(9, 29) } }, { 2, 8, 38 } }),
     [](const testing::TestParamInfo<EditCase>& param) {
         std::string name = param.param.description;
         std::replace_if(
@@ -176,13 +171,10 @@ TEST(NameMatching, IgnoresOnlyTheFirstAmpersandAndKeepsCase)
     model.options.LoadOptions(LoadMode::FromStore);
     model.options.InsertItem("R&D", 44);
 
-    EXPECT_EQ(model.options.FindItemRow("R&D"), 45);
-    EXPECT_EQ(model.options.FindItemRow("RD"), 45);
+    // The pairs that match are the name matching table's; here, that the list looks up by them.
     EXPECT_EQ(model.options.FindItemRow("&RD"), 45);
-    EXPECT_EQ(model.options.FindItemRow("R&&D"), 0);
     EXPECT_EQ(model.options.FindItemRow("rd"), 0);
     EXPECT_EQ(model.options.FindItemRow("Repairs  maintenance"), 16);
-    EXPECT_EQ(model.options.FindItemRow("Repairs & maintenance "), 0);
     EXPECT_EQ(model.options.FindItemRow(""), 0);
 
     EXPECT_TRUE(IsSystemItem("Cash Sales"));
@@ -270,12 +262,8 @@ TEST(Editing, AFullListRefusesAnInsertionAndStaysIntact)
     ASSERT_EQ(model.options.count(), kMaximumItemCount);
     model.view.setSelectedListIndex(100);
 
-    try {
-        model.options.InsertItem("One too many", 100);
-        FAIL() << "a full list took another item";
-    } catch (const std::length_error& error) {
-        EXPECT_NE(std::string(error.what()).find("full"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(failure<std::length_error>([&] { model.options.InsertItem("One too many", 100); }),
+        ::testing::HasSubstr("full"));
     EXPECT_EQ(model.options.count(), kMaximumItemCount);
     EXPECT_EQ(model.view.listEntryCount(), kMaximumItemCount);
     EXPECT_EQ(model.view.selectedListIndex(), 100);

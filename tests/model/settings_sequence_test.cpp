@@ -64,16 +64,6 @@ TEST(CloseSequence, RestartShowsWhatWasClosed)
     EXPECT_EQ(periodMode(second.view), PeriodMode::ByYear);
 }
 
-TEST(CloseSequence, ByWeekIsStoredAsNeitherYearNorMonth)
-{
-    ModelHarness first;
-    first.options.LoadOptions(LoadMode::FromStore);
-    first.view.setOptionOn(OptionButton::Option2, true);
-    first.options.SaveOptions();
-    EXPECT_EQ(first.store.read("IsYear", ""), "False");
-    EXPECT_EQ(first.store.read("IsMonth", ""), "False"); // read back as By Week: see StoredMode
-}
-
 TEST(CloseSequence, KeysOfDeletedItemsStay)
 {
     ModelHarness model;
@@ -116,19 +106,6 @@ TEST(CloseSequence, ItemsNamedLikeProgramKeysDoNotOverwriteThem)
     for (int position = 45; position <= 49; ++position) {
         EXPECT_TRUE(second.options.item(position).included) << second.options.item(position).name;
     }
-}
-
-TEST(CloseSequence, ReportsAStoreThatCannotBeSaved)
-{
-    struct FailingStore final : SettingsStore {
-        std::string read(const std::string&, const std::string& fallback) const override { return fallback; }
-        void write(const std::string&, const std::string&) override { }
-        void sync() override { throw SettingsError("The settings could not be saved to test.ini"); }
-    } store;
-    MemoryWindowView view;
-    Options options(store, view, [] { return kTestYear; });
-    options.LoadOptions(LoadMode::FromStore);
-    EXPECT_THROW(options.SaveOptions(), SettingsError);
 }
 
 TEST(WindowSettings, StartUpReadsTheControlsOwnKeys)

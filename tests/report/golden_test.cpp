@@ -1,11 +1,11 @@
 #include "tests/report/sheetbuild.h"
 #include "tests/report/sheetdump.h"
+#include "tests/support/temporaryfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,6 @@ struct GoldenCase {
 
     friend void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.name; }
 };
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class GoldenSheet : public ::testing::TestWithParam<GoldenCase> { };
 
@@ -49,7 +41,7 @@ TEST_P(GoldenSheet, MatchesItsDump)
         GTEST_SKIP() << "rewrote " << golden.filename();
     }
     ASSERT_TRUE(std::filesystem::exists(golden)) << "no dump " << golden << "; run with PENMOOR_REWRITE_GOLDEN=1";
-    EXPECT_EQ(dump, readFile(golden)) << "the sheet differs from " << golden.filename();
+    EXPECT_EQ(dump, penmoor::testing::readText(golden)) << "the sheet differs from " << golden.filename();
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, GoldenSheet,

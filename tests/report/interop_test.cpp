@@ -61,30 +61,6 @@ void defaultMonths(SheetBuild& sheet)
     sheet.options.InsertItem("10%", 5);
 }
 
-// xlrd's facts by their first words: "cell 0 4 1" -> "text 43617368...", "row 0 5" -> "...".
-std::map<std::string, std::string> xlrdFacts(const std::filesystem::path& file)
-{
-    std::map<std::string, std::string> facts;
-    for (const std::string& line : xls::test::lines(xls::test::runPythonScript("xlrd_dump.py", { file.string() }))) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        // The words that name the fact: sheet, row and column of a cell; sheet and row of a row.
-        const std::map<std::string, int> keyWordCounts
-            = { { "cell", 3 }, { "format", 3 }, { "row", 2 }, { "column", 2 } };
-        const auto counted = keyWordCounts.find(kind);
-        int keyWords = counted == keyWordCounts.end() ? 1 : counted->second;
-        std::string key = kind;
-        for (std::string word; keyWords > 0 && words >> word; --keyWords) {
-            key += " " + word;
-        }
-        std::string rest;
-        std::getline(words, rest);
-        facts[key] = rest.empty() ? rest : rest.substr(1);
-    }
-    return facts;
-}
-
 std::string cellKey(const char* kind, int row, int column)
 {
     return std::string(kind) + " 0 " + std::to_string(row - 1) + " " + std::to_string(column - 1);
@@ -94,7 +70,7 @@ TEST(BuiltWorkbookInterop, XlrdReadsTheCellsAndTheLook)
 {
     PENMOOR_NEED_READER(xls::test::hasPythonModule("xlrd"), "python3-xlrd");
     SavedSheet saved(defaultMonths, 16);
-    const auto facts = xlrdFacts(saved.file);
+    const auto facts = xls::test::xlrdFacts(saved.file);
 
     // Every cell as the application holds it: labels as text, figures and totals as numbers.
     int cells = 0;
@@ -165,43 +141,17 @@ TEST(BuiltWorkbookInterop, XlrdReadsTheCellsAndTheLook)
     }
 }
 
-// LibreOffice's view of a saved sheet: cell values after its own recalculation, by "row column"
-// (0-based), and the page line.
-struct LibreOfficeView {
-    std::map<std::string, std::string> values;
-    std::string page;
-};
-
-LibreOfficeView libreOfficeView(const SavedSheet& saved)
-{
-    LibreOfficeView view;
-    const auto converted = xls::test::convertWithLibreOffice(saved.file, "fods", saved.folder.path());
-    if (converted.empty()) {
-        return view;
-    }
-    for (const std::string& line :
-        xls::test::lines(xls::test::runPythonScript("lo_fods_dump.py", { converted.string() }))) {
-        std::istringstream words(line);
-        std::string kind, sheet, row, column, type, value;
-        words >> kind >> sheet;
-        if (sheet != "0") {
-            continue; // the workbook's other, empty sheets
-        }
-        if (kind == "page") {
-            view.page = line;
-        } else if (kind == "value" && words >> row >> column >> type >> value) {
-            view.values[row + " " + column] = value;
-        }
-    }
-    return view;
-}
-
-void expectRecalculatedTotals(const SavedSheet& saved, const LibreOfficeView& view)
+// LibreOffice's own results for the totals of the statement.
+void expectRecalculatedTotals(const SavedSheet& saved, const std::map<std::string, std::string>& shown)
 {
     for (const ExpectedTotal& total : saved.totals) {
-        const auto shown = view.values.find(std::to_string(total.row - 1) + " " + std::to_string(total.column - 1));
-        ASSERT_NE(shown, view.values.end()) << "LibreOffice shows nothing in " << total.address;
-        EXPECT_EQ(std::stod(shown->second), total.value) << total.item << " in " << total.address;
+        const auto found = shown.find(cellKey("value", total.row, total.column));
+        ASSERT_NE(found, shown.end()) << "LibreOffice shows nothing in " << total.address;
+        std::istringstream fact(found->second);
+        std::string type;
+        double value = 0;
+        fact >> type >> value;
+        EXPECT_EQ(value, total.value) << total.item << " in " << total.address << ": " << found->second;
     }
 }
 
@@ -216,11 +166,11 @@ TEST(BuiltWorkbookInterop, LibreOfficeRecalculatesTheStatementAndKeepsThePage)
         }
     };
     SavedSheet saved(thousandLines, 16);
-    const LibreOfficeView view = libreOfficeView(saved);
-    expectRecalculatedTotals(saved, view);
+    const auto shown = xls::test::libreOfficeFacts(saved.file, saved.folder.path());
+    expectRecalculatedTotals(saved, shown);
     // Landscape A4 with the margins in inches, fitted to one page wide and one tall.
-    EXPECT_EQ(view.page,
-        "page 0 margin-bottom=0.5in margin-left=0.7in margin-right=0.7in margin-top=0.5in "
+    EXPECT_EQ(shown.count("page 0") ? shown.at("page 0") : "(none)",
+        "margin-bottom=0.5in margin-left=0.7in margin-right=0.7in margin-top=0.5in "
         "page-height=8.2681in page-width=11.6929in print-orientation=landscape scale-to-X=1 "
         "scale-to-Y=1");
 }

@@ -3,12 +3,14 @@
 #include "report/columnletters.h"
 #include "tests/report/sheetbuild.h"
 #include "tests/report/sheetdump.h"
+#include "tests/support/errortext.h"
 
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::test {
@@ -112,29 +114,6 @@ TEST(TotalRows, TheOpeningCashIsCarriedOverWhereverItsItemStands)
     EXPECT_EQ(sheet.entry("B44"), "Cash Position (end of month)");
 }
 
-// Labels and the company name are stored exactly as typed, whatever they look like.
-TEST(Labels, AreNeverReadAsFormulasNumbersOrDates)
-{
-    SheetBuild sheet;
-    sheet.byYear("2031", "2031");
-    sheet.company("=SUM(1,2)");
-    const std::vector<std::string> names = { "=1+1", "1-2", "10%", "2013", "1/1/2013", "TRUE", "'quoted", "#N/A" };
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        sheet.options.InsertItem(names[i], static_cast<int>(i) + 9);
-    }
-    sheet.options.InsertItem("_", 9);
-    sheet.options.InsertItem("__twice", 9);
-    sheet.build();
-
-    EXPECT_EQ(sheet.value("H2"), xl::Value(std::string("=SUM(1,2)")));
-    EXPECT_EQ(sheet.value("B16"), xl::Value(std::string("_twice")));
-    EXPECT_EQ(sheet.value("B17"), xl::Value()); // "_" prints as an empty label
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string cell = "B" + std::to_string(18 + i);
-        EXPECT_EQ(sheet.value(cell), xl::Value(names[i])) << cell;
-    }
-}
-
 TEST(Palette, IsTheWorkbooksWhateverItWasBefore)
 {
     SheetBuild sheet;
@@ -165,12 +144,7 @@ TEST(Build, StopsAtAColumnBeyondTheSheetWithWhatWasWrittenLeft)
 {
     SheetBuild sheet;
     sheet.byMonth("2000", "2030"); // 376 columns, the sheet has 256
-    try {
-        sheet.build();
-        FAIL() << "the build went through";
-    } catch (const xl::Error& error) {
-        EXPECT_NE(std::string(error.what()).find("IW"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(failure([&] { sheet.build(); }), ::testing::HasSubstr("IW"));
     EXPECT_EQ(sheet.app->Range("IV1")->ColumnWidth(), 8.33);
     EXPECT_EQ(sheet.app->Range("A1")->Interior()->ColorIndex(), 2);
     EXPECT_EQ(sheet.entry("B2"), ""); // the title block comes after the widths

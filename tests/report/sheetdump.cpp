@@ -1,6 +1,7 @@
 #include "tests/report/sheetdump.h"
 
 #include "automation/contract/constants.h"
+#include "report/columnletters.h"
 
 #include <array>
 #include <cstdio>
@@ -18,18 +19,9 @@ constexpr double kDefaultFontSize = 10;
 constexpr double kDefaultRowHeight = 12.75;
 constexpr double kDefaultColumnWidth = 8.43;
 
-std::string letters(int column)
-{
-    std::string text;
-    for (; column > 0; column = (column - 1) / 26) {
-        text.insert(text.begin(), static_cast<char>('A' + (column - 1) % 26));
-    }
-    return text;
-}
-
 std::string cellName(int row, int column)
 {
-    return letters(column) + std::to_string(row);
+    return ColumnLetters(column) + std::to_string(row);
 }
 
 std::string span(int row, int firstColumn, int lastColumn)
@@ -160,9 +152,9 @@ void dumpFormats(xl::Application& application, const Block& block, std::ostream&
             out << ':' << lastRow;
         }
         for (const Run& run : groupRuns) {
-            out << " | " << letters(run.firstColumn);
+            out << " | " << ColumnLetters(run.firstColumn);
             if (run.lastColumn != run.firstColumn) {
-                out << ':' << letters(run.lastColumn);
+                out << ':' << ColumnLetters(run.lastColumn);
             }
             out << ' ' << (run.key.empty() ? "-" : run.key);
         }
@@ -278,8 +270,11 @@ std::string dumpActiveSheet(xl::Application& application)
         "row heights", block.firstRow, block.lastRow, kDefaultRowHeight, [](int row) { return std::to_string(row); },
         [&](int row) { return application.Rows(std::to_string(row) + ":" + std::to_string(row))->RowHeight(); }, out);
     dumpSizes(
-        "column widths", block.firstColumn, block.lastColumn, kDefaultColumnWidth, letters,
-        [&](int column) { return application.Columns(letters(column) + ":" + letters(column))->ColumnWidth(); }, out);
+        "column widths", block.firstColumn, block.lastColumn, kDefaultColumnWidth, ColumnLetters,
+        [&](int column) {
+            return application.Columns(ColumnLetters(column) + ":" + ColumnLetters(column))->ColumnWidth();
+        },
+        out);
     dumpPage(application, out);
     return out.str();
 }

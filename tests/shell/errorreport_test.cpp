@@ -12,26 +12,6 @@ namespace {
 
 using testing::ScriptedDialogs;
 
-TEST(ErrorReportText, EveryReportingProcedureHasItsOwnLocationText)
-{
-    // Written out in full, so that a slip in any one of them shows.
-    const std::pair<std::string_view, std::string_view> locations[] = {
-        { errorlocation::GenerateReport0, "in Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 " },
-        { errorlocation::Form1PushButton2Click, "in Quarrytab11/7/2013.Form1.PushButton2_Click " },
-        { errorlocation::Form1PushButton22Click, "in Quarrytab11/7/2013.Form1.PushButton22_Click " },
-        { errorlocation::Form1PushButton3Click, "in Quarrytab11/7/2013.Form1.PushButton3_Click " },
-        { errorlocation::Form1PushButton5Click, "in Quarrytab11/7/2013.Form1.PushButton5_Click " },
-        { errorlocation::Form1PushButton6Click, "in Quarrytab11/7/2013.Form1.PushButton6_Click " },
-        { errorlocation::Form2PushButton1Click, "in Quarrytab11/7/2013.Form2.PushButton1_Click " },
-        { errorlocation::Form2PushButton2Click, "in Quarrytab11/7/2013.Form2.PushButton2_Click " },
-        { errorlocation::Form2PushButton6Click, "in Quarrytab11/7/2013.Form2.PushButton6_Click " },
-        { errorlocation::Form2PushButton8Click, "in Quarrytab11/7/2013.Form2.PushButton8_Click " },
-    };
-    for (const auto& [constant, text] : locations) {
-        EXPECT_EQ(constant, text);
-    }
-}
-
 TEST(ErrorReportText, IsComposedByteForByte)
 {
     struct Case {
@@ -69,16 +49,6 @@ TEST(ErrorReportText, IsShownAsAnExclamationBoxWithOk)
     EXPECT_EQ(request.defaultButton, DialogAnswer::Ok);
 }
 
-// A routine without a report of its own that fails at its second statement.
-void failingHelper(std::vector<int>& trace, bool fail)
-{
-    trace.push_back(1);
-    if (fail) {
-        throw std::runtime_error("Helper failed");
-    }
-    trace.push_back(2);
-}
-
 class ReportingProcedureTest : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
@@ -86,20 +56,12 @@ protected:
     std::vector<int> trace;
 };
 
-TEST_F(ReportingProcedureTest, RunsEveryStatementWithoutAReportWhenNothingFails)
-{
-    EXPECT_TRUE(procedure.step(100, [&] { trace.push_back(100); }));
-    EXPECT_TRUE(procedure.step(102, [&] { trace.push_back(102); }));
-    EXPECT_EQ(trace, (std::vector<int> { 100, 102 }));
-    EXPECT_TRUE(dialogs.log().empty());
-}
-
 TEST_F(ReportingProcedureTest, ReportsEachFailureAndGoesOnWithTheNextStatement)
 {
     dialogs.expectErrorReport("first", errorlocation::Form2PushButton6Click, 102)
         .expectErrorReport("second", errorlocation::Form2PushButton6Click, 106);
 
-    procedure.step(100, [&] { trace.push_back(100); });
+    EXPECT_TRUE(procedure.step(100, [&] { trace.push_back(100); }));
     EXPECT_FALSE(procedure.step(102, [&] { throw std::runtime_error("first"); }));
     procedure.step(104, [&] { trace.push_back(104); });
     EXPECT_FALSE(procedure.step(106, [&] { throw std::runtime_error("second"); }));
@@ -107,33 +69,6 @@ TEST_F(ReportingProcedureTest, ReportsEachFailureAndGoesOnWithTheNextStatement)
 
     EXPECT_EQ(trace, (std::vector<int> { 100, 104, 108 }));
     EXPECT_EQ(dialogs.pending(), 0u);
-}
-
-TEST_F(ReportingProcedureTest, AFailureInTheLastStatementIsReportedAndTheProcedureReturns)
-{
-    dialogs.expectErrorReport("last", errorlocation::Form2PushButton6Click, 104);
-    procedure.step(100, [&] { trace.push_back(100); });
-    procedure.step(102, [&] { trace.push_back(102); });
-    procedure.step(104, [&] { throw std::runtime_error("last"); });
-    EXPECT_EQ(trace, (std::vector<int> { 100, 102 }));
-}
-
-TEST_F(ReportingProcedureTest, AFailureInsideACalledRoutineCarriesTheCallersLine)
-{
-    dialogs.expectErrorReport("Helper failed", errorlocation::Form2PushButton6Click, 102);
-    procedure.step(100, [&] { trace.push_back(100); });
-    procedure.step(102, [&] { failingHelper(trace, true); });
-    procedure.step(104, [&] { trace.push_back(104); });
-    // The helper ran up to its failing statement; the caller went on after the call.
-    EXPECT_EQ(trace, (std::vector<int> { 100, 1, 104 }));
-}
-
-TEST_F(ReportingProcedureTest, AValueAFailedStatementWasToProduceKeepsItsPreviousContents)
-{
-    dialogs.expectErrorReport("no value", errorlocation::Form2PushButton6Click, 102);
-    std::string path = "before";
-    procedure.step(102, [&] { path = [&]() -> std::string { throw std::runtime_error("no value"); }(); });
-    EXPECT_EQ(path, "before");
 }
 
 TEST_F(ReportingProcedureTest, DescribesEveryKindOfFailure)

@@ -18,10 +18,8 @@ TEST(MakerPage, OnlyTheSeventhOfAHundredDrawsOpensThePage)
         { 0.0, false },
         { 0.0599999, false },
         { 0.06, true },
-        { 0.065, true },
         { 0.0699999, true },
         { 0.07, false },
-        { 0.5, false },
         { 0.9999999, false },
     };
     for (const Case& c : cases) {

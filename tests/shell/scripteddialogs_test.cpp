@@ -8,33 +8,8 @@ namespace {
 
 using testing::ScriptedDialogs;
 
-TEST(ScriptedDialogs, AnswersTheExpectedPromptsInOrderAndLogsThem)
-{
-    ScriptedDialogs dialogs;
-    const SaveFileRequest save { "Save File", "Excel Files (*.xls)|*.xls|" };
-    dialogs.expect(MessageRequest::question("Delete?"), DialogAnswer::Yes)
-        .expect(InputRequest { "Enter new row: ", "Input New Row", "" }, "Rent")
-        .expect(save, "/home/u/plan.xls");
-
-    EXPECT_EQ(dialogs.showMessage(MessageRequest::question("Delete?")), DialogAnswer::Yes);
-    EXPECT_EQ(dialogs.askText({ "Enter new row: ", "Input New Row", "" }), "Rent");
-    EXPECT_EQ(dialogs.askSavePath(save), "/home/u/plan.xls");
-
-    ASSERT_EQ(dialogs.log().size(), 3u);
-    EXPECT_EQ(std::get<MessageRequest>(dialogs.log()[0]).icon, MessageIcon::Question);
-    EXPECT_EQ(dialogs.pending(), 0u);
-}
-
-TEST(ScriptedDialogs, AnUntitledBoxMatchesTheApplicationTitle)
-{
-    ScriptedDialogs dialogs;
-    MessageRequest untitled = MessageRequest::plain("Done.");
-    untitled.title.clear();
-    dialogs.expect(untitled);
-    dialogs.showMessage(MessageRequest::plain("Done."));
-    EXPECT_EQ(std::get<MessageRequest>(dialogs.log()[0]).title, "Penmoor");
-}
-
+// Every other test trusts the scripted dialogs to fail it when a prompt differs, is missing
+// or comes unasked; a double that passed them would let those tests pass for nothing.
 TEST(ScriptedDialogs, FailsTheTestOnEveryDeviation)
 {
     EXPECT_NONFATAL_FAILURE(

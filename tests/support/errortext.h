@@ -7,12 +7,13 @@
 
 namespace penmoor::test {
 
-// The xl::Error text an action throws, or `passed` when it goes through.
-inline std::string failure(const std::function<void()>& action, const std::string& passed = "no error")
+// The text of the E that an action throws, or `passed` when it goes through.
+template <typename E = xl::Error>
+std::string failure(const std::function<void()>& action, const std::string& passed = "no error")
 {
     try {
         action();
-    } catch (const xl::Error& error) {
+    } catch (const E& error) {
         return error.what();
     }
     return passed;

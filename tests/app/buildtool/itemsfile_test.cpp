@@ -1,10 +1,12 @@
 #include "app/buildtool/buildrequest.h"
 #include "app/buildtool/itemsfile.h"
 #include "model/defaultlist.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor {
@@ -26,12 +28,7 @@ std::string joined(const std::vector<std::string>& names, const std::string& lin
 
 std::string refusal(const std::string& content)
 {
-    try {
-        parseItemList(content);
-    } catch (const UsageError& problem) {
-        return problem.what();
-    }
-    return "(accepted)";
+    return test::failure<UsageError>([&] { parseItemList(content); }, "(accepted)");
 }
 
 TEST(ItemList, TakesEachLineExactlyAsItStands)

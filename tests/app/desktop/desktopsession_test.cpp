@@ -5,8 +5,6 @@
 #include "tests/support/temporaryfolder.h"
 #include "ui/preview/saveresults.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -23,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
+using testing::readText;
 
 // The desktop program as main() wires it, with its settings in a temporary INI file, its
 // builds in a temporary folder and scripted dialogs.
@@ -109,7 +102,7 @@ TEST_F(DesktopSessionTest, BuildZoomSaveBackAndASecondBuildInTheSamePreviewWindo
     dialogs.expect(SaveFileRequest { std::string(kSaveDialogTitle), std::string(kSaveDialogFilter) }, saved.string());
     dialogs.expect(MessageRequest::plain("Done."));
     click(*preview, "PushButton6");
-    EXPECT_EQ(bytesOf(saved), bytesOf(firstWorkbook));
+    EXPECT_EQ(readText(saved), readText(firstWorkbook));
 
     click(*preview, "PushButton8");
     EXPECT_FALSE(fs::exists(firstWorkbook));

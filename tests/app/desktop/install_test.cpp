@@ -1,9 +1,7 @@
 #include "tests/support/temporaryfolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,13 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::readText;
 
 class InstallTest : public ::testing::Test {
 protected:
@@ -33,7 +25,7 @@ protected:
     }
     static void TearDownTestSuite() { prefix.reset(); }
 
-    void SetUp() override { ASSERT_EQ(installStatus, 0) << contents(prefix->path() / "install.log"); }
+    void SetUp() override { ASSERT_EQ(installStatus, 0) << readText(prefix->path() / "install.log"); }
 
     static fs::path programFolder() { return prefix->path() / PENMOOR_INSTALL_LIBDIR / "penmoor"; }
 
@@ -62,7 +54,7 @@ TEST_F(InstallTest, BothProgramsLiveInTheirOwnFolderWithTheSplashPicture)
 
 TEST_F(InstallTest, TheDesktopEntryAndIconPutPenmoorInTheApplicationMenu)
 {
-    const std::string entry = contents(prefix->path() / "share" / "applications" / "penmoor.desktop");
+    const std::string entry = readText(prefix->path() / "share" / "applications" / "penmoor.desktop");
     EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0U);
     for (const char* line : { "\nType=Application\n", "\nName=Penmoor\n", "\nExec=penmoor\n", "\nIcon=penmoor\n",
              "\nTerminal=false\n", "\nCategories=Office;Finance;\n" }) {

@@ -52,6 +52,8 @@ protected:
 TEST_F(HandPointerTest, WithoutThePointerFileTheSystemHandIsUsed)
 {
     EXPECT_EQ(loadHandPointer(folder.path()).shape(), Qt::PointingHandCursor);
+    std::filesystem::create_directory(folder / std::string(kHandPointerFileName));
+    EXPECT_EQ(loadHandPointer(folder.path()).shape(), Qt::PointingHandCursor) << "a folder of that name";
 }
 
 TEST_F(HandPointerTest, ThePointerFileGivesItsImageAndHotSpot)
@@ -78,7 +80,6 @@ TEST_F(HandPointerTest, FilesThatAreNoCursorGiveTheSystemHand)
     } cases[] = {
         { "an icon file", iconBytes() },
         { "an empty file", QByteArray() },
-        { "a cut-off directory", cursor.left(12) },
         { "a directory without image data", cursor.left(22) },
         { "text", QByteArray("not a cursor at all, just some words in a file") },
     };
@@ -86,13 +87,6 @@ TEST_F(HandPointerTest, FilesThatAreNoCursorGiveTheSystemHand)
         writePointerFile(c.bytes);
         EXPECT_EQ(loadHandPointer(folder.path()).shape(), Qt::PointingHandCursor) << c.what;
     }
-}
-
-TEST_F(HandPointerTest, AFolderOfThePointerFilesNameIsNoPointerFile)
-{
-    std::filesystem::create_directory(folder / std::string(kHandPointerFileName));
-
-    EXPECT_EQ(loadHandPointer(folder.path()).shape(), Qt::PointingHandCursor);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/memorywindowview.h"
 #include "model/options.h"
 #include "shell/qt/qsettingsstore.h"
+#include "tests/support/errortext.h"
 
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor {
@@ -32,51 +34,10 @@ protected:
 };
 
 // Keys that QSettings would otherwise split, trim, escape or fold together.
-const std::vector<std::string> kHostileKeys = {
-    "a/b",
-    "a",
-    "b",
-    "a\\b",
-    "/lead",
-    "trail/",
-    "a//b",
-    "\\",
-    "/",
-    "k=v",
-    "[Penmoor]",
-    "[General]",
-    "General",
-    "a;b",
-    "#hash",
-    ";semi",
-    "%41",
-    "A",
-    "%",
-    "\"quoted\"",
-    "'single'",
-    " lead",
-    "trail ",
-    " ",
-    "  ",
-    "",
-    "Grüße",
-    "数量",
-    "Rent",
-    "RENT",
-    "rent",
-    "_rent",
-    ".2f",
-    ".",
-    "-",
-    "_",
-    "line\nbreak",
-    "tab\there",
-    "a,b",
-    "@Variant(0)",
-    "Field1",
-    "System Value - Rows",
-    std::string("nul\0byte", 8),
-};
+const std::vector<std::string> kHostileKeys = { "a/b", "a", "b", "a\\b", "/lead", "trail/", "a//b", "\\", "/", "k=v",
+    "[Penmoor]", "[General]", "General", "a;b", "#hash", ";semi", "%41", "A", "%", "\"quoted\"", "'single'", " lead",
+    "trail ", " ", "  ", "", "Grüße", "数量", "Rent", "RENT", "rent", "_rent", ".2f", ".", "-", "_", "line\nbreak",
+    "tab\there", "a,b", "@Variant(0)", "Field1", "System Value - Rows", std::string("nul\0byte", 8) };
 
 TEST_F(QSettingsStoreTest, EveryKeyRoundTripsWithoutDisturbingAnother)
 {
@@ -98,24 +59,9 @@ TEST_F(QSettingsStoreTest, EveryKeyRoundTripsWithoutDisturbingAnother)
 
 TEST_F(QSettingsStoreTest, ValuesRoundTripExactly)
 {
-    const std::vector<std::string> values = {
-        "",
-        " ",
-        "  lead and trail  ",
-        "a,b",
-        "a, b ,c",
-        "\"quoted\"",
-        "semi;colon",
-        "#not a comment",
-        "@Variant(0)",
-        "@@",
-        "back\\slash",
-        "line\nbreak\r\n",
-        "Grüße 数量 €",
-        "=1+1",
-        "True",
-        std::string(100000, 'x'),
-    };
+    const std::vector<std::string> values = { "", " ", "  lead and trail  ", "a,b", "a, b ,c", "\"quoted\"",
+        "semi;colon", "#not a comment", "@Variant(0)", "@@", "back\\slash", "line\nbreak\r\n", "Grüße 数量 €", "=1+1",
+        "True", std::string(100000, 'x') };
     {
         QSettingsStore store(iniPath());
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -204,12 +150,7 @@ TEST_F(QSettingsStoreTest, ASaveThatCannotBeWrittenIsReported)
     writeRawFile(iniPath("not-a-folder"), "x");
     QSettingsStore store(iniPath("not-a-folder") + "/settings.ini");
     store.write("Company", "Acme");
-    try {
-        store.sync();
-        FAIL() << "a save into a file's path reported success";
-    } catch (const SettingsError& error) {
-        EXPECT_NE(std::string(error.what()).find("not-a-folder"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(test::failure<SettingsError>([&] { store.sync(); }), ::testing::HasSubstr("not-a-folder"));
 }
 
 TEST_F(QSettingsStoreTest, TheUsersStoreIsHarlenbyPenmoor)

@@ -1,16 +1,19 @@
+#include "model/memorysettingsstore.h"
 #include "shell/developmentrun.h"
 #include "shell/qt/splash.h"
-#include "model/memorysettingsstore.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <ctime>
 #include <fstream>
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -97,21 +100,14 @@ TEST_F(SplashTest, TheCheckBoxWritesShowAgainWhileTheWindowIsUp)
     EXPECT_TRUE(after.SplashShow());
 }
 
-TEST_F(SplashTest, ShowsNothingWithoutALoadablePicture)
+// Which file is the picture is the splash rules' table; here, that a first file that is no
+// picture shows nothing, although a later one would.
+TEST_F(SplashTest, ShowsNothingWhenTheFirstFileIsNoPicture)
 {
-    {
-        Splash splash(settings, program.path(), 50ms);
-        EXPECT_FALSE(splash.SplashShow()) << "empty Splash folder";
-    }
     std::ofstream(program / "Splash" / "a-notes.png") << "not a picture";
     addPicture("b.png", { 50, 50 });
-    {
-        Splash splash(settings, program.path(), 50ms);
-        EXPECT_FALSE(splash.SplashShow()) << "the first file is not a picture";
-    }
-    testing::TemporaryFolder noFolder;
-    Splash splash(settings, noFolder.path(), 50ms);
-    EXPECT_FALSE(splash.SplashShow()) << "no Splash folder";
+    Splash splash(settings, program.path(), 50ms);
+    EXPECT_FALSE(splash.SplashShow());
     EXPECT_TRUE(settings.entries().empty());
 }
 
@@ -131,17 +127,47 @@ TEST_F(SplashTest, IsShownOnceAndWaitsWithoutSpinning)
     EXPECT_FALSE(splash.SplashShow()) << "the hidden window is not shown again";
 }
 
-TEST_F(SplashTest, WaitsFourTenthsOfASecondInDevelopment)
+// The wait the splash chose, read from the timer that ends it while the window is up; the
+// wait then ends at once, so telling four seconds from four tenths takes no time at all.
+int observedWaitMilliseconds(Splash& splash)
+{
+    int interval = -1;
+    QTimer::singleShot(50ms, [&] {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        // Single-shot timers belong to the event dispatcher; the longest one pending is the wait.
+        QObject* wait = nullptr;
+        int waitId = 0;
+        const QObjectList timers = dispatcher->children();
+        for (QObject* timer : timers) {
+            for (const QAbstractEventDispatcher::TimerInfo& info : dispatcher->registeredTimers(timer)) {
+                if (info.interval > interval) {
+                    interval = info.interval;
+                    wait = timer;
+                    waitId = info.timerId;
+                }
+            }
+        }
+        if (wait) {
+            QTimerEvent elapsed(waitId);
+            QCoreApplication::sendEvent(wait, &elapsed);
+        }
+    });
+    EXPECT_TRUE(splash.SplashShow());
+    return interval;
+}
+
+TEST_F(SplashTest, WaitsFourSecondsInstalledAndFourTenthsInDevelopment)
 {
     addPicture("splash.png", { 100, 60 });
-    std::ofstream(program / std::string(kBuildTreeMarker)) << "";
     const QByteArray saved = qgetenv("PENMOOR_IN_IDE");
     qunsetenv("PENMOOR_IN_IDE");
-    Splash splash(settings, program.path());
-    QElapsedTimer elapsed;
-    elapsed.start();
-    EXPECT_TRUE(splash.SplashShow());
-    EXPECT_GE(elapsed.elapsed(), 400);
+    {
+        Splash installed(settings, program.path());
+        EXPECT_EQ(observedWaitMilliseconds(installed), 4000);
+    }
+    std::ofstream(program / std::string(kBuildTreeMarker)) << "";
+    Splash development(settings, program.path());
+    EXPECT_EQ(observedWaitMilliseconds(development), 400);
     if (!saved.isNull()) {
         qputenv("PENMOOR_IN_IDE", saved);
     }

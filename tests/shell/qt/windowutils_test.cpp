@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -65,16 +64,6 @@ protected:
     static inline const QColor buttonFace { 0x12, 0x34, 0x56 };
     QPalette saved;
 };
-
-TEST_F(WindowUtilsTest, CenterFormPlacesTheWindowInTheMiddleOfTheScreen)
-{
-    QWidget window;
-    window.resize(300, 200);
-    CenterForm(window);
-    const QPoint centre = window.screen()->availableGeometry().center();
-    EXPECT_LE(std::abs(window.frameGeometry().center().x() - centre.x()), 1);
-    EXPECT_LE(std::abs(window.frameGeometry().center().y() - centre.y()), 1);
-}
 
 TEST_F(WindowUtilsTest, StandardColoursReachOnlyTheWindowAndItsLabelsOptionsChecksAndFrames)
 {

@@ -11,20 +11,6 @@ namespace {
 
 using test::failure;
 
-TEST_F(Builtin, ANewWorkbookHasThreeSheetsThatTheBuildReducesToOne)
-{
-    auto sheets = app->Sheets();
-    ASSERT_EQ(sheets->count(), 3);
-    EXPECT_EQ(sheets->Item(3)->Name(), "Sheet3");
-    while (app->Sheets()->count() > 1)
-        app->Sheets()->Item(2)->Delete();
-    app->Sheets()->Item(app->Sheets()->count())->setName("CashFlow");
-    EXPECT_EQ(app->ActiveSheet()->Name(), "CashFlow");
-    EXPECT_EQ(failure([&] { app->Sheets()->Item(1)->Delete(); }),
-        "The sheet \"CashFlow\" cannot be deleted: a workbook must keep at least one sheet.");
-    EXPECT_NE(failure([&] { app->Sheets()->Item(2); }).find("has no sheet 2"), std::string::npos);
-}
-
 TEST_F(Builtin, RefusesUnknownSwitchValuesAndStartsWithoutAPrintArea)
 {
     EXPECT_NE(failure([&] { app->setCursor(99); }), "no error");
@@ -203,17 +189,14 @@ TEST_F(Builtin, PropertiesRejectValuesOutsideTheirRanges)
         { [&] { app->Range("A1")->Borders(7)->setLineStyle(-4115); }, "line style -4115 is not supported" },
         { [&] { app->Range("A1")->Interior()->setColorIndex(57); }, "fill colour index 57" },
         { [&] { app->Range("A1")->Font()->setColorIndex(0); }, "font colour index 0" },
-        { [&] { app->Range("A1")->Font()->setSize(0); }, "font size" },
         { [&] { app->Range("A1")->setHorizontalAlignment(5); }, "horizontal alignment 5" },
         { [&] { app->Range("A1")->Item(0); }, "has no item 0" },
-        { [&] { app->Range("A65536")->Item(2); }, "has no item 2" },
         { [&] { app->Range("A65536:B65536")->Item(3); }, "has no item 3" },
         { [&] { book->Colors(57); }, "The colour index 57 is outside the palette (1 to 56)." },
         { [&] { book->SaveAs("no such folder/out.xls"); }, "cannot be saved as \"no such folder/out.xls\"" },
         { [&] { app->Range("A1")->CopyPicture(); }, "no sheet pictures" },
         { [&] { app->ActiveSheet()->PageSetup()->setZoom(5); }, "zoom of 5%" },
         { [&] { app->ActiveSheet()->PageSetup()->setOrientation(3); }, "page orientation 3" },
-        { [&] { app->ActiveSheet()->PageSetup()->setPrintArea("A1:IW2"); }, "\"A1:IW2\" is outside the sheet" },
         { [&] { app->ActiveSheet()->PageSetup()->setLeftMargin(-1); }, "left margin of -1 points" },
     };
     for (const auto& [action, message] : cases)

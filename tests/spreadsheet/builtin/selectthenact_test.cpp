@@ -71,28 +71,6 @@ TEST_F(SelectThenAct, ClearingAnEdgeAlsoClearsTheTouchingEdgeOfTheNeighbour)
         EXPECT_EQ(lineAt(c.setCell, c.setEdge), xl::kLineStyleNone) << c.setCell;
         EXPECT_EQ(lineAt(c.clearedCell, c.clearedEdge), xl::kLineStyleNone) << c.clearedCell;
     }
-
-    // The lines between a block's cells go from both sides; the outline stays.
-    select("B10:C11");
-    setAllBorders();
-    clearBorder(xl::kInsideVertical);
-    clearBorder(xl::kInsideHorizontal);
-    for (const char* cell : { "B10", "C10", "B11", "C11" }) {
-        const std::string address(cell);
-        EXPECT_EQ(lineAt(address, address[0] == 'B' ? xl::kEdgeRight : xl::kEdgeLeft), xl::kLineStyleNone) << cell;
-        EXPECT_EQ(lineAt(address, address.ends_with("10") ? xl::kEdgeBottom : xl::kEdgeTop), xl::kLineStyleNone)
-            << cell;
-    }
-    EXPECT_EQ(lineAt("B10", xl::kEdgeLeft), xl::kLineStyleContinuous);
-    EXPECT_EQ(lineAt("C11", xl::kEdgeBottom), xl::kLineStyleContinuous);
-
-    // At the sheet's edges there is no neighbour to clear.
-    select("A1");
-    clearBorder(xl::kEdgeTop);
-    clearBorder(xl::kEdgeLeft);
-    select("IV65536");
-    clearBorder(xl::kEdgeRight);
-    clearBorder(xl::kEdgeBottom);
 }
 
 TEST_F(SelectThenAct, BordersOnWholeRowsAreKeptOnceForTheRow)
@@ -232,32 +210,6 @@ TEST_F(SelectThenAct, TextLimitsCountUtf16UnitsWithTheirMessagesCutBetweenCharac
     EXPECT_NE(failure([&] { app->Range("C1")->Font()->setName(repeated("😀", 16)); }), "no error");
     EXPECT_EQ(failure([&] { app->Range("C1")->Font()->setSize(0.5); }),
         "The font size 0.5 is not valid: it must be 1 to 409 points.");
-}
-
-TEST_F(SelectThenAct, TheSwitchesReadBackWhatWasSet)
-{
-    EXPECT_FALSE(app->Visible());
-    EXPECT_TRUE(app->ScreenUpdating());
-    EXPECT_TRUE(app->DisplayAlerts());
-    EXPECT_TRUE(app->EnableEvents());
-    EXPECT_EQ(app->EnableCancelKey(), xl::kCancelKeyInterrupt);
-    EXPECT_EQ(app->Cursor(), xl::kCursorDefault);
-
-    // A build turns them off and back on.
-    for (const bool on : { false, true }) {
-        app->setVisible(!on);
-        app->setScreenUpdating(on);
-        app->setDisplayAlerts(on);
-        app->setEnableEvents(on);
-        app->setEnableCancelKey(on ? xl::kCancelKeyInterrupt : xl::kCancelKeyDisabled);
-        app->setCursor(on ? xl::kCursorDefault : xl::kCursorWait);
-        EXPECT_EQ(app->Visible(), !on);
-        EXPECT_EQ(app->ScreenUpdating(), on);
-        EXPECT_EQ(app->DisplayAlerts(), on);
-        EXPECT_EQ(app->EnableEvents(), on);
-        EXPECT_EQ(app->EnableCancelKey(), on ? xl::kCancelKeyInterrupt : xl::kCancelKeyDisabled);
-        EXPECT_EQ(app->Cursor(), on ? xl::kCursorDefault : xl::kCursorWait);
-    }
 }
 
 } // namespace

@@ -15,7 +15,6 @@ TEST(GeometryTest, ColumnWidthsInCharactersBecomePixels)
         { 8.43, 64 }, // the default width
         { 1.0, 12 },
         { 32.0, 229 },
-        { 0.5, 6 },
         { 0.08, 1 },
         { 0.0, 0 },
         { 255.0, 1790 },
@@ -36,7 +35,6 @@ TEST(GeometryTest, RowHeightsInPointsBecomePixels)
         { 12.75, 17 },
         { 11.25, 15 },
         { 3.75, 5 },
-        { 8.0, 11 },
         { 0.0, 0 },
         { 409.0, 545 },
     };

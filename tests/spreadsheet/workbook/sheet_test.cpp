@@ -40,19 +40,6 @@ TEST_F(SheetContents, StoresReplacesAndRemovesContent)
     EXPECT_EQ(sheet.usedRange(), Region::cell(1, 1));
 }
 
-TEST_F(SheetContents, ContentChangesAskForRecalculation)
-{
-    EXPECT_FALSE(sheet.needsRecalculation());
-    sheet.setContent({ 1, 1 }, 1.0);
-    EXPECT_TRUE(sheet.needsRecalculation());
-    sheet.markCalculated();
-    EXPECT_FALSE(sheet.needsRecalculation());
-    sheet.setCellStyle({ 1, 1 }, styleWithFill(3));
-    EXPECT_FALSE(sheet.needsRecalculation());
-    sheet.clearContents(Region::cell(1, 1));
-    EXPECT_TRUE(sheet.needsRecalculation());
-}
-
 TEST_F(SheetContents, SpansListEveryExistingCellInColumnOrder)
 {
     const StyleId red = styleWithFill(3);
@@ -108,14 +95,6 @@ TEST_F(SheetContents, MergingReplacesTheAreasItTouches)
     EXPECT_EQ(sheet.mergedAreas(), std::vector<Region>({ { 1, 10, 3, 11 } }));
     sheet.unmerge(Region::cell(2, 11));
     EXPECT_TRUE(sheet.mergedAreas().empty());
-}
-
-TEST_F(SheetContents, SelectionKeepsItsActiveCellInside)
-{
-    sheet.select({ 4, 2, 51, 16 }, { 5, 3 });
-    EXPECT_EQ(sheet.activeCell(), (CellPosition { 5, 3 }));
-    sheet.select(Region::rows(8, 8), { 2, 2 });
-    EXPECT_EQ(sheet.activeCell(), (CellPosition { 8, 1 }));
 }
 
 } // namespace

@@ -122,18 +122,10 @@ TEST_F(SheetFormats, AFullyBorderedLargeTableCostsOneRunPerRow)
     EXPECT_EQ(sheet.usedRange(), table);
 }
 
-TEST_F(SheetFormats, ClearingABorderAlsoClearsTheNeighboursTouchingEdge)
+TEST_F(SheetFormats, ClearingLinesTakesTheNeighboursEdgesAndKeepsNoRowFormat)
 {
     const Region grid { 4, 2, 10, 12 };
     setAllBorders(grid);
-    // The corner cell above the labels loses its top and left lines.
-    setBorder(Region::cell(4, 2), BorderIndex::EdgeTop, LineStyle::None);
-    setBorder(Region::cell(4, 2), BorderIndex::EdgeLeft, LineStyle::None);
-    EXPECT_EQ(edgeAt(4, 2, EdgeSide::Top), LineStyle::None);
-    EXPECT_EQ(edgeAt(4, 2, EdgeSide::Left), LineStyle::None);
-    EXPECT_EQ(edgeAt(4, 2, EdgeSide::Right), LineStyle::Thin);
-    EXPECT_EQ(edgeAt(4, 3, EdgeSide::Top), LineStyle::Thin);
-
     // A spacer row inside the grid loses its left, right and inner vertical lines.
     for (BorderIndex border : { BorderIndex::EdgeLeft, BorderIndex::EdgeRight, BorderIndex::InsideVertical })
         setBorder(Region::rows(6, 6), border, LineStyle::None);

@@ -3,9 +3,11 @@
 #include "automation/contract/constants.h"
 #include "automation/contract/error.h"
 #include "spreadsheet/builtin/builtinapplication.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/support/xls/files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
@@ -103,13 +105,8 @@ TEST(BuiltinSaveOpen, AFileThatIsNoWorkbookIsNamedInTheError)
     const std::string path = utf8(folder.file("notes.xls"));
     test::writeFile(folder.file("notes.xls"), "not a workbook");
     auto app = engine::BuiltinApplicationFactory().create();
-    try {
-        app->Workbooks()->Open(path);
-        FAIL() << "a text file opened as a workbook";
-    } catch (const xl::Error& error) {
-        EXPECT_EQ(std::string(error.what()),
-            path + " is not a readable .xls workbook: the file is too short to be a compound file (14 bytes).");
-    }
+    EXPECT_EQ(penmoor::test::failure([&] { app->Workbooks()->Open(path); }),
+        path + " is not a readable .xls workbook: the file is too short to be a compound file (14 bytes).");
     EXPECT_EQ(app->Workbooks()->count(), 0);
 }
 

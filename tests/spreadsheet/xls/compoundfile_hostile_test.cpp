@@ -3,11 +3,13 @@
 #include "spreadsheet/xls/compoundfilereader.h"
 #include "spreadsheet/xls/compoundfilewriter.h"
 #include "spreadsheet/xls/formaterror.h"
+#include "tests/support/errortext.h"
 #include "tests/support/xls/cfbtestfiles.h"
 
 #include <functional>
 #include <random>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
@@ -56,13 +58,9 @@ TEST_P(HostileCompoundFile, IsRefusedWithItsReason)
     SampleFile file;
     ASSERT_NO_THROW(CompoundFileReader { file.bytes });
     GetParam().damage(file);
-    try {
-        const CompoundFileReader reader(file.bytes);
-        (void)reader.readStream(u"Workbook");
-        FAIL() << "damaged file was accepted";
-    } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos) << error.what();
-    }
+    const std::string refusal = penmoor::test::failure<FormatError>(
+        [&] { (void)CompoundFileReader(file.bytes).readStream(u"Workbook"); }, "(accepted)");
+    EXPECT_THAT(refusal, ::testing::HasSubstr(GetParam().reason));
 }
 
 const HostileCase kHostileCases[] = {

@@ -10,6 +10,7 @@
 #include "base/unicode.h"
 #include "spreadsheet/xls/xlsreader.h"
 #include "spreadsheet/xls/xlswriter.h"
+#include "tests/support/errortext.h"
 #include "tests/support/xls/cfbtestfiles.h"
 #include "tests/support/xls/sampleworkbooks.h"
 #include "tests/support/xls/workbookcompare.h"
@@ -17,12 +18,20 @@
 #include <functional>
 #include <random>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
 namespace {
 
 using namespace engine;
+using ::testing::HasSubstr;
+
+// The reason a reading is refused with, or "(read)".
+std::string refusal(const std::function<void()>& read)
+{
+    return penmoor::test::failure<FormatError>(read, "(read)");
+}
 
 Workbook sampleBook()
 {
@@ -171,12 +180,7 @@ std::vector<std::uint8_t> manySheets(int count, std::optional<int> row = std::nu
 TEST(XlsReader, RefusesMoreSheetsThanAnyWorkbookHas)
 {
     EXPECT_EQ(readWorkbookStream(manySheets(1024)).sheetCount(), 1024);
-    try {
-        readWorkbookStream(manySheets(1025));
-        FAIL() << "1025 sheets were read";
-    } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("more than 1024 sheets"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(refusal([] { readWorkbookStream(manySheets(1025)); }), HasSubstr("more than 1024 sheets"));
 }
 
 // The model keeps every row above the last one used, so a cell in the last row costs 65536 rows:
@@ -185,12 +189,7 @@ TEST(XlsReader, RefusesToReachTheLastRowInMoreSheetsThanTheFileCanPayFor)
 {
     const Workbook eight = readWorkbookStream(manySheets(8, 65536));
     EXPECT_EQ(eight.sheet(7).lastStoredRow(), 65536);
-    try {
-        readWorkbookStream(manySheets(9, 65536));
-        FAIL() << "nine sheets reaching the last row were read from a small file";
-    } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("rows in all"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(refusal([] { readWorkbookStream(manySheets(9, 65536)); }), HasSubstr("rows in all"));
     auto padded = manySheets(9, 65536);
     padded.resize(padded.size() + 65536, 0);
     EXPECT_EQ(readWorkbookStream(padded).sheetCount(), 9);
@@ -203,12 +202,7 @@ TEST_P(DamagedWorkbook, IsRefusedWithItsReason)
     auto stream = writeWorkbookStream(sampleBook());
     ASSERT_NO_THROW(readXls(wrap(stream)));
     GetParam().apply(stream);
-    try {
-        readXls(wrap(stream));
-        FAIL() << "a damaged workbook was read";
-    } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(refusal([&] { readXls(wrap(stream)); }), HasSubstr(GetParam().reason));
 }
 
 using test::putU16;
@@ -258,12 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DamagedWorkbook, ::testing::ValuesIn(kDamages),
 TEST(XlsReader, RefusesContainersWithoutAWorkbook)
 {
     const std::vector<std::uint8_t> text { 'h', 'e', 'l', 'l', 'o' };
-    try {
-        readXls(wrap(text, u"Book"));
-        FAIL();
-    } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("Excel 5 or 95"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(refusal([&] { readXls(wrap(text, u"Book")); }), HasSubstr("Excel 5 or 95"));
     EXPECT_THROW(readXls(wrap(text, u"Other")), FormatError);
     EXPECT_THROW(readXls(wrap(text)), FormatError);
     EXPECT_THROW(readXls(text), FormatError);

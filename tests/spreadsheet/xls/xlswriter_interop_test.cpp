@@ -14,6 +14,7 @@
 #include "tests/support/xls/readers.h"
 #include "tests/support/xls/sampleworkbooks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -94,38 +95,18 @@ std::string cellName(CellPosition position)
     return columnLetters(position.column) + std::to_string(position.row);
 }
 
-// The fields of CSV text: rows of fields, quotes removed.
-std::vector<std::vector<std::string>> parseCsv(const std::string& text)
+// The fields of Gnumeric's export, separated by "|" and written without quotes: no text of
+// the sample holds a "|" or a line break.
+std::vector<std::vector<std::string>> fieldsOf(const std::string& text)
 {
-    std::vector<std::vector<std::string>> rows(1);
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            rows.back().push_back(field);
-            field.clear();
-        } else if (c == '\n') {
-            rows.back().push_back(field);
-            field.clear();
-            rows.emplace_back();
-        } else if (c != '\r') {
-            field += c;
-        }
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& fields = rows.emplace_back();
+        std::istringstream cells(line);
+        for (std::string field; std::getline(cells, field, '|');)
+            fields.push_back(field);
     }
-    if (!field.empty() || !rows.back().empty())
-        rows.back().push_back(field);
     return rows;
 }
 
@@ -155,8 +136,23 @@ TEST(XlsInterop, XlrdReadsWhatTheModelHolds)
     const Workbook book = sampleBook();
     const auto path = saveSample(folder, book, "sample.xls");
     const auto actual = test::lines(test::runPythonScript("xlrd_dump.py", { path.string() }));
-    const auto expected = test::expectedXlrdDump(book);
-    EXPECT_EQ(test::lineDifferences(expected, actual), "");
+    EXPECT_EQ(test::lineDifferences(test::expectedXlrdDump(book), actual), "");
+
+    // The line styles in the format's own codes: 1 thin (the grid in colour 16, grey), and on
+    // columns H and I of the second sheet 7 hair, 5 thick and 2 medium in the automatic colour.
+    const auto lineStarting = [&](const std::string& start) {
+        const auto found = std::find_if(
+            actual.begin(), actual.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+        return found == actual.end() ? std::string("(none)") : *found;
+    };
+    const std::string grid = lineStarting("format 0 4 2 ");
+    EXPECT_NE(grid.find(" left=1:808080 right=1:808080 top=1:808080 bottom=1:808080 "), std::string::npos) << grid;
+    for (const char* start : { "column 1 7 ", "column 1 8 " }) {
+        const std::string column = lineStarting(start);
+        EXPECT_NE(column.find(" right=5:"), std::string::npos) << column;
+        EXPECT_NE(column.find(" left=7:"), std::string::npos) << column;
+        EXPECT_NE(column.find(" top=0:- bottom=2:auto "), std::string::npos) << column;
+    }
 }
 
 // Strings split across records as xlrd joins them again: an emoji on the end of the SST record,
@@ -181,7 +177,7 @@ TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
     const auto path = saveWithWrongCachedResult(folder, book);
     const auto pattern = folder.file("sheet%n.csv").string();
     const auto result = test::runCommand({ "ssconvert", "--recalc", "-S", "--export-type=Gnumeric_stf:stf_assistant",
-        "-O", "separator=, format=raw quoting-mode=auto", path.string(), pattern });
+        "-O", "separator=| format=raw quoting-mode=never", path.string(), pattern });
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     std::vector<std::vector<std::vector<std::string>>> sheets;
     std::vector<CellPosition> origins;
@@ -189,7 +185,7 @@ TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
         std::ifstream in(folder.file("sheet" + std::to_string(index) + ".csv"));
         std::ostringstream text;
         text << in.rdbuf();
-        sheets.push_back(parseCsv(text.str()));
+        sheets.push_back(fieldsOf(text.str()));
         origins.push_back(contentOrigin(book.sheet(index)));
     }
     int checked = 0;
@@ -232,15 +228,15 @@ std::string inches(double value)
 }
 
 // What lo_fods_dump.py prints for a sheet's page: orientation, paper, margins and scaling, in
-// LibreOffice's own units.
-std::string expectedPage(int index, const PageSetup& page)
+// LibreOffice's own units, properties in the script's order (by name).
+std::string expectedPage(const PageSetup& page)
 {
     const bool landscape = page.orientation == Orientation::Landscape;
     std::string width = page.paperSize == 9 ? "8.2681in" : "8.5in";
     std::string height = page.paperSize == 9 ? "11.6929in" : "11in";
     if (landscape)
         std::swap(width, height);
-    std::string line = "page " + std::to_string(index) + " margin-bottom=" + inches(page.bottomMarginInches)
+    std::string line = "margin-bottom=" + inches(page.bottomMarginInches)
         + " margin-left=" + inches(page.leftMarginInches) + " margin-right=" + inches(page.rightMarginInches)
         + " margin-top=" + inches(page.topMarginInches) + " page-height=" + height + " page-width=" + width
         + " print-orientation=" + (landscape ? "landscape" : "portrait");
@@ -252,59 +248,34 @@ std::string expectedPage(int index, const PageSetup& page)
     return line;
 }
 
-std::vector<std::string> libreOfficeDump(const TemporaryFolder& folder, const std::filesystem::path& file)
-{
-    const auto converted = test::convertWithLibreOffice(file, "fods", folder.path());
-    if (converted.empty())
-        return {};
-    return test::lines(test::runPythonScript("lo_fods_dump.py", { converted.string() }));
-}
-
-// The numbers LibreOffice shows for the formula cells, by "sheet row column".
-std::map<std::string, std::string> shownNumbers(const std::vector<std::string>& dump)
-{
-    std::map<std::string, std::string> numbers;
-    for (const std::string& line : dump) {
-        std::istringstream in(line);
-        std::string kind, sheet, row, column, type, value;
-        in >> kind >> sheet >> row >> column >> type >> value;
-        if (kind == "value" && (type == "float" || type == "date"))
-            numbers[sheet + " " + row + " " + column] = value;
-    }
-    return numbers;
-}
-
 TEST(XlsInterop, LibreOfficeReadsThePageSetupAndRecalculates)
 {
     PENMOOR_NEED_READER(test::hasProgram("soffice"), "LibreOffice (libreoffice-calc-nogui)");
     TemporaryFolder folder;
     const Workbook book = sampleBook();
     // LibreOffice must compute the results itself, not show ours: C7's cached result is wrong.
-    const auto dump = libreOfficeDump(folder, saveWithWrongCachedResult(folder, book));
+    const auto shown = test::libreOfficeFacts(saveWithWrongCachedResult(folder, book), folder.path());
     for (int index = 0; index < book.sheetCount(); ++index) {
-        const std::string expected = expectedPage(index, book.sheet(index).pageSetup());
-        // Properties sorted by name, as the script prints them.
-        std::istringstream words(expected);
-        std::vector<std::string> fields(std::istream_iterator<std::string> { words }, {});
-        std::sort(fields.begin() + 2, fields.end());
-        std::string sorted;
-        for (const std::string& field : fields)
-            sorted += (sorted.empty() ? "" : " ") + field;
-        EXPECT_NE(std::find(dump.begin(), dump.end(), sorted), dump.end()) << "missing: " << sorted;
+        const auto page = shown.find("page " + std::to_string(index));
+        ASSERT_NE(page, shown.end()) << "no page of sheet " << index;
+        EXPECT_EQ(page->second, expectedPage(book.sheet(index).pageSetup()));
     }
-    const auto numbers = shownNumbers(dump);
     forEachFormula(book, [&](int index, CellPosition position, const xl::Value& cached) {
         const double* number = std::get_if<double>(&cached);
         if (!number)
             return;
-        const std::string key = std::to_string(index) + " " + std::to_string(position.row - 1) + " "
-            + std::to_string(position.column - 1);
-        const auto it = numbers.find(key);
-        ASSERT_NE(it, numbers.end()) << "LibreOffice shows no number at " << cellName(position);
-        if (it->second.find('-') != std::string::npos && it->second.size() == 10)
-            EXPECT_EQ(it->second, isoDate(*number)) << cellName(position);
+        const auto fact = shown.find("value " + std::to_string(index) + " " + std::to_string(position.row - 1) + " "
+            + std::to_string(position.column - 1));
+        ASSERT_NE(fact, shown.end()) << "LibreOffice shows nothing at " << cellName(position);
+        std::istringstream words(fact->second);
+        std::string type;
+        std::string value;
+        words >> type >> value;
+        ASSERT_TRUE(type == "float" || type == "date") << cellName(position) << ": " << fact->second;
+        if (type == "date")
+            EXPECT_EQ(value, isoDate(*number)) << cellName(position);
         else
-            EXPECT_TRUE(sameNumber(*number, it->second)) << cellName(position) << ": " << it->second;
+            EXPECT_TRUE(sameNumber(*number, value)) << cellName(position) << ": " << value;
     });
 }
 

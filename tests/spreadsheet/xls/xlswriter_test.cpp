@@ -11,12 +11,14 @@
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/sheetrecords.h"
 #include "spreadsheet/xls/xlswriter.h"
+#include "tests/support/errortext.h"
 #include "tests/support/xls/recorddump.h"
 #include "tests/support/xls/sampleworkbooks.h"
 
 #include <algorithm>
 #include <map>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::xls {
@@ -236,12 +238,7 @@ TEST(XlsWriter, RefusesWhatTheFormatCannotHold)
 
     Workbook longText;
     longText.addSheet("S").setContent({ 3, 2 }, std::string(32768, 'x'));
-    try {
-        writeWorkbookStream(longText);
-        FAIL() << "a text over 32767 characters was written";
-    } catch (const WriteError& error) {
-        EXPECT_NE(std::string(error.what()).find("B3"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(penmoor::test::failure<WriteError>([&] { writeWorkbookStream(longText); }), ::testing::HasSubstr("B3"));
 
     // 4001 formats from fills, alignments, wrap and a left edge, with one font and one number format.
     Workbook manyFormats;
@@ -255,12 +252,8 @@ TEST(XlsWriter, RefusesWhatTheFormatCannotHold)
         style.edge(EdgeSide::Left).line = static_cast<LineStyle>((i / 1344) % 5);
         sheet.setCellStyle({ 1 + i / 200, 1 + i % 200 }, manyFormats.styles().intern(style));
     }
-    try {
-        writeWorkbookStream(manyFormats);
-        FAIL() << "4001 cell formats were written";
-    } catch (const WriteError& error) {
-        EXPECT_NE(std::string(error.what()).find("4000"), std::string::npos) << error.what();
-    }
+    EXPECT_THAT(
+        penmoor::test::failure<WriteError>([&] { writeWorkbookStream(manyFormats); }), ::testing::HasSubstr("4000"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace penmoor::xls::test {
 
@@ -41,19 +42,19 @@ std::string rgb(const Workbook& book, int colorIndex)
     return text;
 }
 
+// The XF record's line style codes as the format documents them (MS-XLS, XF border styles).
 int lineCode(LineStyle line)
 {
-    switch (line) {
-    case LineStyle::None:
-        return 0;
-    case LineStyle::Thin:
-        return 1;
-    case LineStyle::Medium:
-        return 2;
-    case LineStyle::Thick:
-        return 5;
-    case LineStyle::Hair:
-        return 7;
+    const std::pair<LineStyle, int> documented[] = {
+        { LineStyle::None, 0 },
+        { LineStyle::Thin, 1 },
+        { LineStyle::Medium, 2 },
+        { LineStyle::Thick, 5 },
+        { LineStyle::Hair, 7 },
+    };
+    for (const auto& [style, code] : documented) {
+        if (style == line)
+            return code;
     }
     return -1;
 }

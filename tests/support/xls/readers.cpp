@@ -3,7 +3,6 @@
 #include "tests/support/temporaryfolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #ifndef _WIN32
@@ -34,12 +33,26 @@ std::string quote(const std::string& word)
     return quoted + "'";
 }
 
-std::string readWhole(const std::filesystem::path& path)
+// The facts of a helper script's output by the words that name them: the kind and as many
+// following words as keyWords gives for it (one by default); the rest of the line is the fact.
+std::map<std::string, std::string> keyedFacts(const std::string& output, const std::map<std::string, int>& keyWords)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::map<std::string, std::string> facts;
+    for (const std::string& line : lines(output)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        const auto counted = keyWords.find(key);
+        for (int count = counted == keyWords.end() ? 1 : counted->second; count > 0; --count) {
+            std::string word;
+            words >> word;
+            key += " " + word;
+        }
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        facts[key] = rest;
+    }
+    return facts;
 }
 
 } // namespace
@@ -58,8 +71,8 @@ CommandResult runCommand(const std::vector<std::string>& arguments, int timeoutS
 #else
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-    result.output = readWhole(folder.file("out"));
-    result.errors = readWhole(folder.file("err"));
+    result.output = penmoor::testing::readText(folder.file("out"));
+    result.errors = penmoor::testing::readText(folder.file("err"));
     return result;
 }
 
@@ -107,6 +120,21 @@ std::filesystem::path convertWithLibreOffice(
         return {};
     }
     return converted;
+}
+
+std::map<std::string, std::string> xlrdFacts(const std::filesystem::path& file)
+{
+    return keyedFacts(runPythonScript("xlrd_dump.py", { file.string() }),
+        { { "cell", 3 }, { "format", 3 }, { "row", 2 }, { "column", 2 } });
+}
+
+std::map<std::string, std::string> libreOfficeFacts(
+    const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    const std::filesystem::path converted = convertWithLibreOffice(file, "fods", folder);
+    if (converted.empty())
+        return {};
+    return keyedFacts(runPythonScript("lo_fods_dump.py", { converted.string() }), { { "value", 3 } });
 }
 
 std::vector<std::string> lines(const std::string& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ std::string runPythonScript(const std::string& script, const std::vector<std::st
 // reason in the test log).
 std::filesystem::path convertWithLibreOffice(
     const std::filesystem::path& input, const std::string& format, const std::filesystem::path& outDir);
+
+// What xlrd_dump.py prints about a file, fact by fact, by the words that name each fact:
+// "cell 0 4 1" -> "text 43617368", "format 0 4 1" -> "font=...", "row 0 5" -> "480 1 0 -",
+// "column 0 2" -> "...", "sheet 0" -> the name in hex, "palette 8" -> "000000",
+// "name Print_Area" -> "0 0 0 54 0 15".
+std::map<std::string, std::string> xlrdFacts(const std::filesystem::path& file);
+
+// What lo_fods_dump.py prints about a file that LibreOffice converted, and so recalculated, in
+// folder: "page 0" -> "margin-bottom=0.5in ...", "value 0 3 4" -> "float 41306". Empty when
+// the conversion failed (the failure is in the test log).
+std::map<std::string, std::string> libreOfficeFacts(
+    const std::filesystem::path& file, const std::filesystem::path& folder);
 
 // Lines of text split at '\n', without empty lines.
 std::vector<std::string> lines(const std::string& text);

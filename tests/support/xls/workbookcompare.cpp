@@ -54,28 +54,18 @@ std::string contentText(const CellContent* content, CellPosition position)
         *content);
 }
 
-// A colour index as itself, or as the colour it shows in this workbook.
-std::string colourText(const Workbook& book, std::uint8_t index, ColourMatch match)
-{
-    if (match == ColourMatch::ByIndex || index == kAutomaticColor)
-        return std::to_string(index);
-    std::ostringstream out;
-    out << "#" << std::hex << book.color(index);
-    return out.str();
-}
-
-std::string styleText(const Workbook& book, const CellStyle& style, ColourMatch match)
+std::string styleText(const CellStyle& style)
 {
     std::ostringstream out;
     out << style.font.name << " " << style.font.sizePoints << (style.font.bold ? " bold" : "")
-        << (style.font.italic ? " italic" : "") << " colour " << colourText(book, style.font.colorIndex, match)
-        << " fill " << (style.fillColorIndex == kNoFill ? "none" : colourText(book, style.fillColorIndex, match))
-        << " format \"" << style.numberFormat << "\" align " << static_cast<int>(style.horizontal) << "/"
+        << (style.font.italic ? " italic" : "") << " colour " << static_cast<int>(style.font.colorIndex) << " fill "
+        << (style.fillColorIndex == kNoFill ? "none" : std::to_string(style.fillColorIndex)) << " format \""
+        << style.numberFormat << "\" align " << static_cast<int>(style.horizontal) << "/"
         << static_cast<int>(style.vertical) << (style.wrapText ? " wrap" : "") << " edges";
     for (const Edge& edge : style.edges) {
         out << " " << static_cast<int>(edge.line);
         if (edge.line != LineStyle::None)
-            out << ":" << colourText(book, edge.colorIndex, match);
+            out << ":" << static_cast<int>(edge.colorIndex);
     }
     return out.str();
 }
@@ -145,8 +135,8 @@ std::string joined(const std::vector<std::string>& items)
     return text;
 }
 
-void compareSheets(Differences& diff, const Workbook& wantBook, const Sheet& want, const Workbook& gotBook,
-    const Sheet& got, ColourMatch match)
+void compareSheets(
+    Differences& diff, const Workbook& wantBook, const Sheet& want, const Workbook& gotBook, const Sheet& got)
 {
     const std::string at = "sheet \"" + want.name() + "\" ";
     diff.check(at + "default row height", want.defaultRowHeight(), got.defaultRowHeight());
@@ -161,8 +151,8 @@ void compareSheets(Differences& diff, const Workbook& wantBook, const Sheet& wan
         for (int column = 1; column <= kMaxColumns; ++column) {
             const CellPosition position { row, column };
             diff.check(at + name(position) + " format",
-                styleText(wantBook, wantBook.styles().style(want.effectiveStyle(position)), match),
-                styleText(gotBook, gotBook.styles().style(got.effectiveStyle(position)), match));
+                styleText(wantBook.styles().style(want.effectiveStyle(position))),
+                styleText(gotBook.styles().style(got.effectiveStyle(position))));
             diff.check(at + name(position), contentText(want.content(position), position),
                 contentText(got.content(position), position));
         }
@@ -175,17 +165,17 @@ void compareSheets(Differences& diff, const Workbook& wantBook, const Sheet& wan
 
 } // namespace
 
-std::string workbookDifferences(const Workbook& expected, const Workbook& actual, ColourMatch colours)
+std::string workbookDifferences(const Workbook& expected, const Workbook& actual)
 {
     Differences diff;
     diff.check("sheet count", expected.sheetCount(), actual.sheetCount());
     diff.check("active sheet", expected.activeSheetIndex(), actual.activeSheetIndex());
-    for (int k = 1; k <= kPaletteSize && colours == ColourMatch::ByIndex; ++k)
+    for (int k = 1; k <= kPaletteSize; ++k)
         diff.check("palette colour " + std::to_string(k), expected.color(k), actual.color(k));
     for (int index = 0; index < std::min(expected.sheetCount(), actual.sheetCount()); ++index) {
         diff.check(
             "name of sheet " + std::to_string(index + 1), expected.sheet(index).name(), actual.sheet(index).name());
-        compareSheets(diff, expected, expected.sheet(index), actual, actual.sheet(index), colours);
+        compareSheets(diff, expected, expected.sheet(index), actual, actual.sheet(index));
     }
     return diff.text();
 }

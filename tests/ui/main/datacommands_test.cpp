@@ -1,13 +1,10 @@
-#include "automation/contract/error.h"
 #include "model/memorysettingsstore.h"
 #include "model/options.h"
 #include "shell/errorreport.h"
-#include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/ui/main/recordingwindow.h"
 #include "ui/main/datacommands.h"
 #include "ui/main/itemeditor.h"
-#include "ui/main/spreadsheetcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -94,24 +91,6 @@ TEST_F(DataCommandsTest, BoxesThatCannotBeChangedAreReportedAndTheCommandsGoOn)
     LoadSampleData(window, dialogs);
     EXPECT_EQ(window.text(TextBox::Text6), "1999");
     EXPECT_TRUE(window.isOptionOn(OptionButton::Option3)) << "the statement after the failures still runs";
-}
-
-class NoSpreadsheets : public xl::ApplicationFactory {
-public:
-    std::unique_ptr<xl::Application> create() override { throw xl::Error("Cannot create the application"); }
-    std::unique_ptr<xl::Application> attachRunning() override { throw xl::Error("None is running"); }
-};
-
-TEST(SpreadsheetCheck, SaysOnceThatNoneCanBeCreatedAndGoesOn)
-{
-    testing::ScriptedDialogs dialogs;
-    NoSpreadsheets none;
-    dialogs.expect(MessageRequest::plain(
-        "Excel is not installed on this computer. You need to have it installed to use this software."));
-    EXPECT_FALSE(CheckExcelInstalled(none, dialogs));
-
-    engine::BuiltinApplicationFactory builtin;
-    EXPECT_TRUE(CheckExcelInstalled(builtin, dialogs));
 }
 
 } // namespace

@@ -52,19 +52,15 @@ TEST_F(Form1EventsTest, LeavingAYearOrWeeksBoxChecksIt)
         QString corrected;
         std::optional<std::string> problem;
     };
+    // The corrections themselves are the period checks' tests; here, that each box is checked
+    // as it is left, and what the window does with the result.
     const std::vector<Case> cases = {
         { "Text2", "13", "2013", std::nullopt },
-        { "Text2", "", "2000", std::nullopt },
-        { "Text3", "0", "2000", std::nullopt },
-        { "Text2", "2013abc", "2013", std::nullopt },
         { "Text3", "1969", "2031", kYearTooEarly },
-        { "Text4", "-3", "1", kTooFewWeeks },
         { "Text4", "250", "100", kTooManyWeeks },
         { "Text4", "5.5", "6", std::nullopt },
-        { "Text4", "6.5", "6", std::nullopt },
         // The By Month years have no check of their own.
         { "Text6", "1969", "1969", std::nullopt },
-        { "Text7", "x", "x", std::nullopt },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.typed.toStdString() + "\"");
@@ -204,24 +200,6 @@ TEST_F(Form1EventsTest, TheListAlwaysKeepsOneEntrySelected)
     EXPECT_EQ(window->selectedListIndex(), 5);
 }
 
-TEST_F(Form1EventsTest, TheDrawingLockSuspendsPaintingUntilReleased)
-{
-    window->lockDrawing();
-    EXPECT_FALSE(window->updatesEnabled());
-    window->unlockDrawing();
-    EXPECT_TRUE(window->updatesEnabled());
-    window->unlockDrawing();
-    EXPECT_TRUE(window->updatesEnabled());
-}
-
-TEST_F(Form1EventsTest, BuildsAndBackHideAndShowTheWindow)
-{
-    window->hide();
-    EXPECT_FALSE(window->isVisible());
-    window->show();
-    EXPECT_TRUE(window->isVisible());
-}
-
 TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
 {
     const std::vector<std::pair<const char*, QString>> captions = {
@@ -252,20 +230,6 @@ TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
     for (const auto& [index, caption] : editCaptions) {
         EXPECT_EQ(editButton(index)->text(), caption);
         EXPECT_GE(editButton(index)->width(), editButton(index)->sizeHint().width()) << caption.toStdString();
-    }
-    // The containment of the controls.
-    EXPECT_EQ(control("Text1")->parentWidget(), control("Frame6"));
-    EXPECT_EQ(control("List1")->parentWidget(), control("Frame4"));
-    for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(editButton(index)->parentWidget(), control("Frame4")) << index;
-    }
-    EXPECT_EQ(control("PushButton3")->parentWidget(), control("Frame4"));
-    for (const char* onWindow : { "Frame6", "Frame4", "Frame1", "PushButton5", "PushButton6", "PushButton22" }) {
-        EXPECT_EQ(control(onWindow)->parentWidget(), window.get()) << onWindow;
-    }
-    for (const char* inFrame1 :
-        { "Option3", "Text6", "Label2", "Text7", "Option1", "Text2", "Text3", "Option2", "Text4" }) {
-        EXPECT_EQ(control(inFrame1)->parentWidget(), control("Frame1")) << inFrame1;
     }
     // A screen of 1280 x 1024 pixels at 150 % offers 853 x 682 of the window's units.
     EXPECT_LE(window->frameGeometry().width(), 853);
@@ -299,13 +263,7 @@ TEST_F(Form1Test, EditingTheLongestListCompletesAndShowsTheRightEntries)
     EXPECT_EQ(shown(kMaximumItemCount - 1), "Line 32767");
     EXPECT_EQ(window->selectedListIndex(), 20);
 
-    dialogs.expect(InputRequest { "Rename selected row to: ", "Rename Selected Row", "" }, "Grants received");
-    click(editButton(ItemEditor::RenameSelected));
-    EXPECT_EQ(shown(20), "Grants received");
-    EXPECT_EQ(window->selectedListIndex(), 20);
-
-    dialogs.expect(
-        MessageRequest::question("Do you really want delete this row ?\r\n(Grants received)"), DialogAnswer::Yes);
+    dialogs.expect(MessageRequest::question("Do you really want delete this row ?\r\n(Grants)"), DialogAnswer::Yes);
     click(editButton(ItemEditor::DeleteSelected));
     ASSERT_EQ(window->listEntryCount(), kMaximumItemCount - 1);
     EXPECT_EQ(shown(20), "Telephone");

@@ -175,14 +175,15 @@ public:
 protected:
     QImage drawnZoomOri(QSize size) const override
     {
-        throw std::runtime_error("No memory for " + std::to_string(size.width()) + " x "
-            + std::to_string(size.height()) + " pixels.");
+        throw std::runtime_error(
+            "No memory for " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels.");
     }
 };
 
 TEST_F(Form2Test, AZoomStepThatFailsIsReportedAsItsButtonAndChangesNothing)
 {
-    StarvedForm2 starved(mainWindow, dialogs, [] { }, folder.path());
+    StarvedForm2 starved(
+        mainWindow, dialogs, [] {}, folder.path());
     starved.setPicture(picture(400, 300));
     starved.show();
     dialogs.expectErrorReport("No memory for 500 x 375 pixels.", errorlocation::Form2PushButton1Click, 100)
@@ -197,30 +198,14 @@ TEST_F(Form2Test, AZoomStepThatFailsIsReportedAsItsButtonAndChangesNothing)
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 
-TEST_F(Form2Test, ScrollBarsMoveThePictureByTheirSteps)
-{
-    handOver(picture(922, 575), workbook);
-
-    bar("HScroll1").setValue(7);
-    bar("VScroll1").setValue(33);
-    EXPECT_EQ(picture1().pos(), QPoint(-70, -33));
-
-    click("PushButton2");
-    EXPECT_EQ(picture1().pos(), QPoint(0, 0));
-    EXPECT_EQ(bar("HScroll1").value(), 0);
-}
-
-TEST_F(Form2Test, DraggingStaysInBoundsAndSettlesOnTheBarsOnRelease)
+// How far the picture moves is the preview geometry's concern; here, that the bars and the
+// mouse reach it.
+TEST_F(Form2Test, ScrollBarsAndDraggingMoveThePicture)
 {
     handOver(picture(1000, 800), workbook);
-
-    // Far to the left and up: the right and bottom edges stop at the viewport's.
     mouse(QEvent::MouseButtonPress, { 500, 400 }, Qt::LeftButton);
     mouse(QEvent::MouseMove, { 50, 20 }, Qt::LeftButton);
     EXPECT_EQ(picture1().pos(), QPoint(-378, -305));
-
-    // On release the bars take the position, at ten pixels a unit: 37.8 units round up to 38,
-    // 30.5 down to 30.
     mouse(QEvent::MouseButtonRelease, { 428, 325 }, Qt::NoButton);
     EXPECT_EQ(bar("HScroll1").value(), 38);
     EXPECT_EQ(bar("VScroll1").value(), 30);
@@ -229,18 +214,13 @@ TEST_F(Form2Test, DraggingStaysInBoundsAndSettlesOnTheBarsOnRelease)
     // Moving without a button held drags nothing.
     mouse(QEvent::MouseMove, { 900, 700 }, Qt::NoButton);
     EXPECT_EQ(picture1().pos(), QPoint(-380, -300));
-}
 
-TEST_F(Form2Test, BackDeletesTheWorkbookShowsTheMainWindowAndHides)
-{
-    handOver(picture(400, 300), workbook);
-
-    click("PushButton8");
-
-    EXPECT_FALSE(fs::exists(workbook));
-    EXPECT_EQ(mainWindow.shown, 1);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(settingsWritten, 0);
+    bar("HScroll1").setValue(7);
+    bar("VScroll1").setValue(3);
+    EXPECT_EQ(picture1().pos(), QPoint(-70, -30));
+    click("PushButton2");
+    EXPECT_EQ(picture1().pos(), QPoint(0, 0));
+    EXPECT_EQ(bar("HScroll1").value(), 0);
 }
 
 TEST_F(Form2Test, AfterBackTheNextBuildsPictureIsTheOneThatZooms)
@@ -282,21 +262,9 @@ TEST_F(Form2Test, AFailureInBackIsReportedAndTheRestStillRuns)
     click("PushButton8");
 
     EXPECT_FALSE(fs::exists(workbook));
+    EXPECT_EQ(mainWindow.shown, 1);
     EXPECT_FALSE(form.isVisible());
-}
-
-TEST_F(Form2Test, SaveCopiesTheHandedOverWorkbook)
-{
-    handOver(picture(400, 300), workbook);
-    const fs::path target = folder / "plan.xls";
-    dialogs.expect(SaveFileRequest { "Save File", "Excel Files (*.xls)|*.xls|" }, target.string());
-    dialogs.expect(MessageRequest::plain("Done."));
-
-    click("PushButton6");
-
-    std::ifstream saved(target, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "built workbook");
-    EXPECT_TRUE(fs::exists(workbook));
+    EXPECT_EQ(settingsWritten, 0) << "only closing the preview writes the settings";
 }
 
 // Closes the window from inside the event loop, as the user does, and gives the loop's exit

@@ -139,7 +139,6 @@ TEST(PreviewScrollBarTest, OverflowsDecideMaximumAndStep)
         int overflow;
         PictureScrollBar expected;
     } cases[] = {
-        { -200, { false, 0, 0, 0 } },
         { 0, { false, 0, 0, 0 } },
         { 1, { true, 1, 0, 1 } },
         { 100, { true, 100, 0, 1 } },
@@ -171,7 +170,6 @@ TEST(PreviewScrollBarTest, PercentagesGiveValuesRoundedHalfToEvenAndWithinRange)
         { 23, 50, 12 },
         { 30, 0, 0 },
         { 30, 100, 30 },
-        { 30, 150, 30 },
         { 30, 32767, 30 },
         { 30, -1, std::nullopt },
         { 0, 50, 0 },

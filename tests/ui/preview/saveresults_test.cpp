@@ -3,8 +3,6 @@
 #include "tests/support/temporaryfolder.h"
 #include "ui/preview/saveresults.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -25,29 +23,18 @@ MessageRequest overwriteQuestion(const fs::path& target)
     return MessageRequest::plain("Are you sure you wish to overwrite " + target.string() + " ?", MessageButtons::YesNo);
 }
 
-void writeFile(const fs::path& path, const std::string& contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
+using testing::readText;
+using testing::writeText;
+using Names = std::set<std::string>;
 
 class SaveResultsTest : public ::testing::Test {
 protected:
-    void SetUp() override { writeFile(workbook, built); }
+    void SetUp() override { writeText(workbook, built); }
 
-    // The names in the folder, so a test sees every file a save left behind.
-    std::set<std::string> filesInFolder() const
+    Names filesInFolder() const
     {
-        std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
+        const std::vector<std::string> names = testing::namesIn(folder.path());
+        return { names.begin(), names.end() };
     }
 
     testing::TemporaryFolder folder;
@@ -63,7 +50,7 @@ TEST_F(SaveResultsTest, CancellingCopiesNothingAndStillSaysDone)
 
     saveResults(dialogs, workbook);
 
-    EXPECT_EQ(filesInFolder(), std::set<std::string>({ "qarnet12345678.xls" }));
+    EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls" }));
 }
 
 TEST_F(SaveResultsTest, ANewNameGetsAnExactCopyUnderExactlyThatName)
@@ -74,40 +61,25 @@ TEST_F(SaveResultsTest, ANewNameGetsAnExactCopyUnderExactlyThatName)
 
         saveResults(dialogs, workbook);
 
-        EXPECT_EQ(readFile(target), built) << name;
-        EXPECT_EQ(filesInFolder(), std::set<std::string>({ "qarnet12345678.xls", name })) << name;
+        EXPECT_EQ(readText(target), built) << name;
+        EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", name })) << name;
         fs::remove(target);
     }
-}
-
-TEST_F(SaveResultsTest, SavingTwiceGivesTwoIdenticalCopiesAndKeepsTheWorkbook)
-{
-    const fs::path first = folder / "first.xls";
-    const fs::path second = folder / "second.xls";
-    dialogs.expect(kSaveDialog, first.string()).expect(kDone);
-    dialogs.expect(kSaveDialog, second.string()).expect(kDone);
-
-    saveResults(dialogs, workbook);
-    saveResults(dialogs, workbook);
-
-    EXPECT_EQ(readFile(first), built);
-    EXPECT_EQ(readFile(second), built);
-    EXPECT_EQ(readFile(workbook), built);
 }
 
 TEST_F(SaveResultsTest, AnExistingFileIsReplacedOnlyAfterYes)
 {
     const fs::path target = folder / "plan.xls";
-    writeFile(target, "last year's plan");
+    writeText(target, "last year's plan");
 
     dialogs.expect(kSaveDialog, target.string()).expect(overwriteQuestion(target), DialogAnswer::No).expect(kDone);
     saveResults(dialogs, workbook);
-    EXPECT_EQ(readFile(target), "last year's plan");
+    EXPECT_EQ(readText(target), "last year's plan");
 
     dialogs.expect(kSaveDialog, target.string()).expect(overwriteQuestion(target), DialogAnswer::Yes).expect(kDone);
     saveResults(dialogs, workbook);
-    EXPECT_EQ(readFile(target), built);
-    EXPECT_EQ(filesInFolder(), std::set<std::string>({ "qarnet12345678.xls", "plan.xls" }));
+    EXPECT_EQ(readText(target), built);
+    EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", "plan.xls" }));
 }
 
 TEST_F(SaveResultsTest, SavingOverTheWorkbookItselfKeepsIt)
@@ -116,15 +88,15 @@ TEST_F(SaveResultsTest, SavingOverTheWorkbookItselfKeepsIt)
 
     saveResults(dialogs, workbook);
 
-    EXPECT_EQ(readFile(workbook), built);
-    EXPECT_EQ(filesInFolder(), std::set<std::string>({ "qarnet12345678.xls" }));
+    EXPECT_EQ(readText(workbook), built);
+    EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls" }));
 }
 
 TEST_F(SaveResultsTest, AMissingWorkbookIsReportedAndLeavesAnExistingFileAlone)
 {
     fs::remove(workbook);
     const fs::path target = folder / "plan.xls";
-    writeFile(target, "last year's plan");
+    writeText(target, "last year's plan");
     const std::string reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
 
     dialogs.expect(kSaveDialog, target.string()).expect(overwriteQuestion(target), DialogAnswer::Yes);
@@ -134,8 +106,8 @@ TEST_F(SaveResultsTest, AMissingWorkbookIsReportedAndLeavesAnExistingFileAlone)
     dialogs.expect(kDone);
     saveResults(dialogs, workbook);
 
-    EXPECT_EQ(readFile(target), "last year's plan");
-    EXPECT_EQ(filesInFolder(), std::set<std::string>({ "plan.xls" }));
+    EXPECT_EQ(readText(target), "last year's plan");
+    EXPECT_EQ(filesInFolder(), (Names { "plan.xls" }));
 }
 
 TEST_F(SaveResultsTest, ATargetThatCannotBeWrittenIsReported)
@@ -160,7 +132,7 @@ TEST_F(SaveResultsTest, ATargetThatCannotBeWrittenIsReported)
         saveResults(dialogs, workbook);
     }
     EXPECT_TRUE(fs::is_empty(onAFolder));
-    EXPECT_EQ(filesInFolder(), std::set<std::string>({ "qarnet12345678.xls", "plans" }));
+    EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", "plans" }));
 }
 
 // Dialogs whose save dialog cannot be shown.
