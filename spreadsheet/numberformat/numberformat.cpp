@@ -1,5 +1,6 @@
 #include "spreadsheet/numberformat/numberformat.h"
 
+#include "base/text.h"
 #include "spreadsheet/numberformat/decimaldigits.h"
 #include "spreadsheet/numberformat/generalnumber.h"
 #include "spreadsheet/numberformat/serialdate.h"
@@ -92,13 +93,6 @@ struct Condition {
         return false;
     }
 };
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-    });
-}
 
 bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view prefix)
 {
