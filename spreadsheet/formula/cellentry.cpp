@@ -1,10 +1,11 @@
 #include "spreadsheet/formula/cellentry.h"
 
+#include "base/text.h"
 #include "spreadsheet/formula/dates.h"
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/r1c1printer.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "base/text.h"
+#include "spreadsheet/numberformat/errortext.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ EnteredContent parseCellEntry(std::string_view text, std::string_view currentFor
         return { Formula { parseFormulaR1C1(text), {} }, std::nullopt };
     if (equalsIgnoringCase(text, "TRUE") || equalsIgnoringCase(text, "FALSE"))
         return { equalsIgnoringCase(text, "TRUE"), std::nullopt };
-    if (const std::optional<xl::ErrorValue> error = parseErrorText(text))
+    if (const std::optional<xl::ErrorValue> error = picture::parseErrorText(text))
         return { *error, std::nullopt };
     if (const std::optional<ParsedNumber> number = parseNumberText(text))
         return { number->value, impliedFormat(*number, currentFormat) };
@@ -115,7 +116,7 @@ std::string entryText(const CellContent& content, std::string_view numberFormat)
     if (const bool* flag = std::get_if<bool>(&content))
         return *flag ? "TRUE" : "FALSE";
     if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&content))
-        return std::string(errorText(*error));
+        return std::string(picture::errorText(*error));
     return std::string();
 }
 

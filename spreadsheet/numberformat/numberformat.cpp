@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "spreadsheet/numberformat/decimaldigits.h"
+#include "spreadsheet/numberformat/errortext.h"
 #include "spreadsheet/numberformat/generalnumber.h"
 #include "spreadsheet/numberformat/serialdate.h"
 
@@ -843,20 +844,7 @@ ShownValue NumberFormat::show(const xl::Value& value) const
         return shown;
     }
     if (const auto* error = std::get_if<xl::ErrorValue>(&value)) {
-        static constexpr std::array<std::pair<xl::ErrorValue, std::string_view>, 7> kErrors { {
-            { xl::ErrorValue::Null, "#NULL!" },
-            { xl::ErrorValue::Div0, "#DIV/0!" },
-            { xl::ErrorValue::Value, "#VALUE!" },
-            { xl::ErrorValue::Ref, "#REF!" },
-            { xl::ErrorValue::Name, "#NAME?" },
-            { xl::ErrorValue::Num, "#NUM!" },
-            { xl::ErrorValue::NA, "#N/A" },
-        } };
-        for (const auto& [code, text] : kErrors) {
-            if (code == *error) {
-                shown.forms.push_back(plainForm(std::string(text)));
-            }
-        }
+        shown.forms.push_back(plainForm(std::string(errorText(*error))));
         return shown;
     }
     shown.forms.push_back(ShownForm {});
