@@ -43,6 +43,8 @@ struct ShownValue {
 enum class GeneralSide { Left, Center, Right };
 GeneralSide generalSide(const xl::Value& value);
 
+struct FormatSection;
+
 // A number format code of the spreadsheet application ("General", "#,##0", "0.00%",
 // "mmm-yy", "[Red]#,##0;(#,##0)", "\"Total \"@", ...), parsed once and applied to values.
 // Parsing never fails: what the format language does not know is shown literally.
@@ -56,8 +58,7 @@ public:
     ShownValue show(const xl::Value& value) const;
 
 private:
-    struct Section;
-    std::vector<Section> m_sections;
+    std::vector<FormatSection> m_sections;
 };
 
 } // namespace penmoor::picture

@@ -99,6 +99,7 @@ TEST(NumberFormatTest, PercentScientificAndLiterals)
         { "0.00E-00", 12345.0, "1.23E04" },
         { "0.0E+0", 9.99, "1.0E+1" },
         { "##0.0E+0", 12345.0, "12.3E+3" },
+        { "0E+0.00", 12345.0, "1E+0.04" }, // placeholders after the exponent all belong to it
         { "\"$\"#,##0", 1500.0, "$1,500" },
         { "#,##0\" kg\"", 12.0, "12 kg" },
         { "\\(0\\)", 5.0, "(5)" },
