@@ -169,6 +169,28 @@ ShownValue NumberFormat::show(const xl::Value& value) const
     return shown;
 }
 
+FormatKind NumberFormat::kind() const
+{
+    const auto end = m_sections.begin() + static_cast<long>(std::min<std::size_t>(m_sections.size(), 3));
+    if (std::any_of(m_sections.begin(), end, [](const FormatSection& s) { return s.isElapsed; })) {
+        return FormatKind::Elapsed;
+    }
+    if (std::any_of(m_sections.begin(), end, [](const FormatSection& s) { return s.isDateTime; })) {
+        return FormatKind::DateTime;
+    }
+    return FormatKind::Number;
+}
+
+FormatKind formatKind(std::string_view code)
+{
+    return NumberFormat(code).kind();
+}
+
+bool isDateFormat(std::string_view code)
+{
+    return formatKind(code) != FormatKind::Number;
+}
+
 GeneralSide generalSide(const xl::Value& value)
 {
     if (std::holds_alternative<double>(value)) {

@@ -1,5 +1,7 @@
 #include "spreadsheet/xls/sheetreader.h"
 
+#include "base/unicode.h"
+#include "spreadsheet/numberformat/numberformat.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/bytereader.h"
@@ -8,7 +10,6 @@
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/rk.h"
 #include "spreadsheet/xls/sheetrecords.h"
-#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>
@@ -42,34 +43,6 @@ std::optional<xl::ErrorValue> errorValue(std::uint8_t code)
             return value;
     }
     return std::nullopt;
-}
-
-// Whether a number format shows dates or times: any of d, m, y, h, s outside quoted text,
-// escaped characters and bracketed colours or conditions.
-bool isDateFormat(const std::string& format)
-{
-    bool quoted = false;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++i;
-        } else if (c == '[') {
-            const std::size_t end = format.find(']', i);
-            const std::string inside = format.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-            if (!inside.empty() && std::string("hHmMsS").find(inside[0]) != std::string::npos)
-                return true; // elapsed time: [h], [mm], [ss]
-            if (end == std::string::npos)
-                return false;
-            i = end;
-        } else if (std::string("dDmMyYhHsS").find(c) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 xl::Value cachedValue(const CachedResult& result)
@@ -401,11 +374,23 @@ private:
         }
     }
 
+    // A date or a time of day in the 1904 date system moves to the serial of the same moment in
+    // the 1900 system; an elapsed time ([h]:mm) counts from zero in both and keeps its value.
     void number(const CellHeader& cell, double value)
     {
-        if (m_globals.dates1904() && isDateFormat(m_globals.numberFormat(cell.xf)))
+        if (m_globals.dates1904() && countsFromFirstDay(cell.xf))
             value += k1904Offset;
         content(cell, value);
+    }
+
+    bool countsFromFirstDay(std::uint16_t xf)
+    {
+        auto found = m_countsFromFirstDay.find(xf);
+        if (found == m_countsFromFirstDay.end()) {
+            const bool counts = picture::formatKind(m_globals.numberFormat(xf)) == picture::FormatKind::DateTime;
+            found = m_countsFromFirstDay.emplace(xf, counts).first;
+        }
+        return found->second;
     }
 
     void content(const CellHeader& cell, CellContent value)
@@ -566,6 +551,7 @@ private:
     std::optional<SelectionRecord> m_selection;
     std::optional<SetupRecord> m_setup;
     bool m_fitToPage = false;
+    std::map<std::uint16_t, bool> m_countsFromFirstDay; // by XF, parsed once per sheet
 };
 
 } // namespace

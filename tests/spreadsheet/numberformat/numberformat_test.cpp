@@ -174,6 +174,38 @@ TEST(NumberFormatTest, TimesMinutesAndElapsed)
     });
 }
 
+TEST(NumberFormatTest, KindTellsDatesAndElapsedTimeFromNumbers)
+{
+    using enum FormatKind;
+    const std::pair<const char*, FormatKind> cases[] = {
+        { "a/p", DateTime }, // a time of day, though none of d, m, y, h, s
+        { "0;dd", DateTime }, // negative numbers show as dates
+        { "[Magenta]0", Number }, // a colour, not minutes
+        { "0;0;0;d@", Number }, // the fourth section is text's
+        { "[h]:mm", Elapsed },
+        { "[h]", Elapsed },
+        { "[ss]", Elapsed },
+        { "mmm-yy", DateTime },
+        { "m/d/yyyy", DateTime },
+        { "d-mmm", DateTime },
+        { "h:mm", DateTime },
+        { "[Red]yyyy", DateTime },
+        { "yyyy\" total\"", DateTime },
+        { "General", Number },
+        { "general", Number },
+        { "#,##0", Number },
+        { "0.00%", Number },
+        { "0.00E+00", Number },
+        { "\"days\" 0", Number },
+        { "[Red]0", Number },
+        { "0\\d", Number },
+    };
+    for (const auto& [code, kind] : cases) {
+        EXPECT_EQ(formatKind(code), kind) << code;
+        EXPECT_EQ(isDateFormat(code), kind != Number) << code;
+    }
+}
+
 TEST(NumberFormatTest, NonNumericValuesAndAlignment)
 {
     expectCases({
