@@ -164,6 +164,13 @@ std::size_t utf16Length(std::string_view text)
     return units;
 }
 
+std::size_t characterLength(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    decodeUtf8(text, end);
+    return end - at;
+}
+
 std::string_view leadingCharacters(std::string_view text, std::size_t count)
 {
     std::size_t at = 0;

@@ -43,6 +43,10 @@ bool isValidUtf8(std::string_view text);
 // malformed sequence counts as the one U+FFFD that replaces it there.
 std::size_t utf16Length(std::string_view text);
 
+// The bytes of the character that starts at text[at] (at < text.size()): those the decoder
+// uses for it, so a malformed sequence counts as the bytes its U+FFFD replaces.
+std::size_t characterLength(std::string_view text, std::size_t at);
+
 // The first count characters (code points) of the text, never cutting one in two.
 std::string_view leadingCharacters(std::string_view text, std::size_t count);
 

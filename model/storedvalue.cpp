@@ -1,9 +1,8 @@
 #include "model/storedvalue.h"
 
+#include "base/text.h"
 #include "model/numbertext.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace penmoor {
@@ -19,13 +18,6 @@ std::string_view trimmedBlanks(std::string_view text)
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool equalsIgnoringCase(std::string_view text, std::string_view word)
-{
-    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
 }
 
 // The value of a text that is one number and nothing else.

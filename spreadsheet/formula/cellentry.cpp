@@ -1,10 +1,12 @@
 #include "spreadsheet/formula/cellentry.h"
 
+#include "base/text.h"
 #include "spreadsheet/formula/dates.h"
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/r1c1printer.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "base/text.h"
+#include "spreadsheet/numberformat/errortext.h"
+#include "spreadsheet/numberformat/numberformat.h"
 
 #include <algorithm>
 
@@ -45,7 +47,7 @@ bool showsPercent(std::string_view format)
 std::optional<std::string> impliedFormat(const ParsedNumber& number, std::string_view currentFormat)
 {
     if (number.form == NumberForm::Date)
-        return isDateFormat(currentFormat) ? std::nullopt : std::optional<std::string>("m/d/yyyy");
+        return picture::isDateFormat(currentFormat) ? std::nullopt : std::optional<std::string>("m/d/yyyy");
     if (!isGeneral(currentFormat))
         return std::nullopt;
     switch (number.form) {
@@ -70,18 +72,6 @@ std::string dateText(double serial)
 
 } // namespace
 
-bool isDateFormat(std::string_view format)
-{
-    if (isGeneral(format))
-        return false;
-    bool date = false;
-    forEachCode(format, [&](char c) {
-        const char code = toAsciiUpper(c);
-        date = date || code == 'D' || code == 'M' || code == 'Y' || code == 'H' || code == 'S';
-    });
-    return date;
-}
-
 EnteredContent parseCellEntry(std::string_view text, std::string_view currentFormat)
 {
     if (text.empty())
@@ -92,7 +82,7 @@ EnteredContent parseCellEntry(std::string_view text, std::string_view currentFor
         return { Formula { parseFormulaR1C1(text), {} }, std::nullopt };
     if (equalsIgnoringCase(text, "TRUE") || equalsIgnoringCase(text, "FALSE"))
         return { equalsIgnoringCase(text, "TRUE"), std::nullopt };
-    if (const std::optional<xl::ErrorValue> error = parseErrorText(text))
+    if (const std::optional<xl::ErrorValue> error = picture::parseErrorText(text))
         return { *error, std::nullopt };
     if (const std::optional<ParsedNumber> number = parseNumberText(text))
         return { number->value, impliedFormat(*number, currentFormat) };
@@ -104,7 +94,7 @@ std::string entryText(const CellContent& content, std::string_view numberFormat)
     if (const Formula* formula = std::get_if<Formula>(&content))
         return formatFormulaR1C1(formula->tokens);
     if (const double* number = std::get_if<double>(&content)) {
-        if (isDateFormat(numberFormat))
+        if (picture::isDateFormat(numberFormat))
             return dateText(*number);
         if (showsPercent(numberFormat))
             return numberText(*number * 100.0) + "%";
@@ -115,7 +105,7 @@ std::string entryText(const CellContent& content, std::string_view numberFormat)
     if (const bool* flag = std::get_if<bool>(&content))
         return *flag ? "TRUE" : "FALSE";
     if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&content))
-        return std::string(errorText(*error));
+        return std::string(picture::errorText(*error));
     return std::string();
 }
 

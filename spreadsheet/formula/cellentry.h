@@ -24,9 +24,6 @@ struct EnteredContent {
 // thousands separators and exponents give their formats only to cells in General format.
 EnteredContent parseCellEntry(std::string_view text, std::string_view currentFormat);
 
-// Whether a number format shows numbers as dates or times.
-bool isDateFormat(std::string_view format);
-
 // What reading a cell's formula gives: "=" and the R1C1 formula, or the constant as it would
 // be typed (a date in m/d/yyyy form, a percentage with its % sign).
 std::string entryText(const CellContent& content, std::string_view numberFormat);

@@ -1,10 +1,10 @@
 #include "spreadsheet/formula/r1c1parser.h"
 
 #include "automation/contract/error.h"
-#include "spreadsheet/formula/functiontable.h"
-#include "spreadsheet/formula/valuetext.h"
-#include "spreadsheet/workbook/address.h"
 #include "base/text.h"
+#include "spreadsheet/formula/functiontable.h"
+#include "spreadsheet/numberformat/errortext.h"
+#include "spreadsheet/workbook/address.h"
 
 #include <algorithm>
 #include <array>
@@ -233,7 +233,7 @@ private:
             const std::string_view candidate = m_text.substr(m_position, length);
             if (candidate.size() != length)
                 continue;
-            if (const std::optional<xl::ErrorValue> error = parseErrorText(candidate)) {
+            if (const std::optional<xl::ErrorValue> error = picture::parseErrorText(candidate)) {
                 m_position += length;
                 emit(ErrorToken { *error });
                 return;

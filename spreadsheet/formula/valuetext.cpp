@@ -1,7 +1,6 @@
 #include "spreadsheet/formula/valuetext.h"
 
 #include "spreadsheet/formula/dates.h"
-#include "base/text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +10,6 @@
 namespace penmoor::engine {
 
 namespace {
-
-constexpr std::array<std::pair<xl::ErrorValue, std::string_view>, 7> kErrorTexts { {
-    { xl::ErrorValue::Null, "#NULL!" },
-    { xl::ErrorValue::Div0, "#DIV/0!" },
-    { xl::ErrorValue::Value, "#VALUE!" },
-    { xl::ErrorValue::Ref, "#REF!" },
-    { xl::ErrorValue::Name, "#NAME?" },
-    { xl::ErrorValue::Num, "#NUM!" },
-    { xl::ErrorValue::NA, "#N/A" },
-} };
 
 bool isDigit(char c)
 {
@@ -187,24 +176,6 @@ std::string numberText(double value)
     std::string text(buffer.data(), result.ptr);
     std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c == 'e' ? 'E' : c; });
     return text;
-}
-
-std::string_view errorText(xl::ErrorValue error)
-{
-    for (const auto& [value, text] : kErrorTexts) {
-        if (value == error)
-            return text;
-    }
-    return "#VALUE!";
-}
-
-std::optional<xl::ErrorValue> parseErrorText(std::string_view text)
-{
-    for (const auto& [value, name] : kErrorTexts) {
-        if (equalsIgnoringCase(name, text))
-            return value;
-    }
-    return std::nullopt;
 }
 
 std::optional<ParsedNumber> parseNumberText(std::string_view text)

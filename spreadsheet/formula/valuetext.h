@@ -1,7 +1,5 @@
 #pragma once
 
-#include "automation/contract/value.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +10,6 @@ namespace penmoor::engine {
 // trailing zeros, an exponent (1E+20, 1E-07) for very large or small magnitudes. Never depends
 // on the locale.
 std::string numberText(double value);
-
-// "#DIV/0!", "#N/A", ...
-std::string_view errorText(xl::ErrorValue error);
-// The error a literal such as "#n/a" names, in either letter case.
-std::optional<xl::ErrorValue> parseErrorText(std::string_view text);
 
 // How a typed number was written, which decides the number format the cell gets.
 enum class NumberForm {

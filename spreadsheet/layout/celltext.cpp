@@ -1,17 +1,10 @@
 #include "spreadsheet/layout/celltext.h"
 
-#include <algorithm>
+#include "base/text.h"
 
 namespace penmoor::picture {
 
 namespace {
-
-std::size_t characterLength(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::min(length, text.size() - at);
-}
 
 int repeatCount(std::string_view unit, int room, const CellFont& font, const TextMetrics& metrics)
 {

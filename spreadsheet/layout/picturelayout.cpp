@@ -221,11 +221,118 @@ private:
         return reached;
     }
 
+    // The box a cell's text aligns in: its cell or merged area, less the padding.
+    struct TextBox {
+        long long left;
+        long long right;
+        int width;
+    };
+
+    TextBox textBox(const CellBlock& span) const
+    {
+        const long long left = m_grid.lineX(span.firstColumn) + kTextInsetLeft;
+        const long long right = m_grid.lineX(span.lastColumn + 1) - kTextInsetRight;
+        return { left, right, static_cast<int>(std::max<long long>(right - left, 0)) };
+    }
+
+    // The lines a value shows in a box: a number fitted to it (or "#" signs), a text wrapped to
+    // it or on one line.
+    std::vector<std::string> shownLines(const ShownValue& shown, const CellFormat& format, int boxWidth) const
+    {
+        if (shown.isNumber) {
+            return { fitNumber(shown, format.font, boxWidth, m_metrics) };
+        }
+        if (shown.forms.empty()) {
+            return {};
+        }
+        std::string text = expandFill(shown.forms.front(), format.font, boxWidth, m_metrics);
+        if (format.wrap) {
+            return wrapText(text, format.font, boxWidth, m_metrics);
+        }
+        std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+        return { std::move(text) };
+    }
+
+    // General alignment puts numbers on the right, text on the left, booleans and errors in the
+    // centre.
+    static HorizontalAlignment sideOf(const CellFormat& format, const xl::Value& value)
+    {
+        if (format.horizontal != HorizontalAlignment::General) {
+            return format.horizontal;
+        }
+        const GeneralSide general = generalSide(value);
+        return general == GeneralSide::Right ? HorizontalAlignment::Right
+            : general == GeneralSide::Center ? HorizontalAlignment::Center
+                                             : HorizontalAlignment::Left;
+    }
+
+    // The clip of a line `overflow` pixels too wide for its single cell, widened into the empty
+    // neighbours on the side or sides it runs over.
+    PixelRect spilledClip(PixelRect clip, const CellValue& cell, int overflow, HorizontalAlignment side)
+    {
+        if (overflow <= 0) {
+            return clip;
+        }
+        const int right = side == HorizontalAlignment::Left ? overflow
+            : side == HorizontalAlignment::Center           ? (overflow + 1) / 2
+                                                            : 0;
+        const int left = side == HorizontalAlignment::Right ? overflow
+            : side == HorizontalAlignment::Center           ? (overflow + 1) / 2
+                                                            : 0;
+        const int lastColumn = spill(cell.row, cell.column, right, +1);
+        const int firstColumn = spill(cell.row, cell.column, left, -1);
+        clip.left = static_cast<int>(std::min<long long>(m_grid.lineX(firstColumn) + 1, clip.left));
+        clip.right = static_cast<int>(std::min<long long>(m_grid.lineX(lastColumn + 1), kMaxPictureSide));
+        return clip;
+    }
+
+    // The baseline of the first of lineCount lines, aligned in the rows of the span.
+    long long firstBaseline(const CellFormat& format, const CellBlock& span, int lineCount) const
+    {
+        const int ascent = m_metrics.ascent(format.font);
+        const int descent = m_metrics.descent(format.font);
+        const int lineHeight = ascent + descent;
+        const int blockHeight = lineHeight * lineCount;
+        const long long top = m_grid.lineY(span.firstRow) + 1;
+        const long long bottom = m_grid.lineY(span.lastRow + 1);
+        switch (format.vertical) {
+        case VerticalAlignment::Top:
+            return top + ascent;
+        case VerticalAlignment::Center:
+            return top + (bottom - top - blockHeight) / 2 + ascent;
+        case VerticalAlignment::Bottom:
+            return bottom - 1 - descent - static_cast<long long>(blockHeight - lineHeight);
+        }
+        return 0;
+    }
+
+    // The font's colour, unless the number format asks for one of its own.
+    std::uint32_t textColor(const CellFormat& format, const FormatColor& asked) const
+    {
+        switch (asked.kind) {
+        case FormatColor::Kind::Rgb:
+            return asked.value;
+        case FormatColor::Kind::Palette:
+            return colorOf(static_cast<int>(asked.value));
+        case FormatColor::Kind::None:
+            break;
+        }
+        return colorOf(format.fontColorIndex);
+    }
+
+    static long long lineLeft(const TextBox& box, HorizontalAlignment side, int width)
+    {
+        if (side == HorizontalAlignment::Right) {
+            return box.right - width;
+        }
+        return side == HorizontalAlignment::Center ? box.left + (box.width - width) / 2 : box.left;
+    }
+
     void layOutText(const CellValue& cell)
     {
-        const int merge = mergeAt(cell.row, cell.column);
         const CellBlock span = spanOf(cell.row, cell.column);
-        if (merge >= 0 && (cell.row != span.firstRow || cell.column != span.firstColumn)) {
+        const bool merged = mergeAt(cell.row, cell.column) >= 0;
+        if (merged && (cell.row != span.firstRow || cell.column != span.firstColumn)) {
             return; // hidden under a merged area
         }
         if (!hasHeight(cell.row) || !hasWidth(cell.column)) {
@@ -233,95 +340,31 @@ private:
         }
         const CellFormat& format = m_region.formatAt(cell.row, cell.column);
         const ShownValue shown = numberFormat(format.numberFormat).show(cell.value);
-        const long long boxLeft = m_grid.lineX(span.firstColumn) + kTextInsetLeft;
-        const long long boxRight = m_grid.lineX(span.lastColumn + 1) - kTextInsetRight;
-        const int boxWidth = static_cast<int>(std::max<long long>(boxRight - boxLeft, 0));
-
-        std::vector<std::string> lines;
-        if (shown.isNumber) {
-            lines.push_back(fitNumber(shown, format.font, boxWidth, m_metrics));
-        } else if (!shown.forms.empty()) {
-            std::string text = expandFill(shown.forms.front(), format.font, boxWidth, m_metrics);
-            if (format.wrap) {
-                lines = wrapText(text, format.font, boxWidth, m_metrics);
-            } else {
-                std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-                lines.push_back(std::move(text));
-            }
-        }
+        const TextBox box = textBox(span);
+        std::vector<std::string> lines = shownLines(shown, format, box.width);
         if (lines.empty()) {
             return;
         }
-
-        HorizontalAlignment side = format.horizontal;
-        if (side == HorizontalAlignment::General) {
-            const GeneralSide general = generalSide(cell.value);
-            side = general == GeneralSide::Right ? HorizontalAlignment::Right
-                : general == GeneralSide::Center ? HorizontalAlignment::Center
-                                                 : HorizontalAlignment::Left;
-        }
-
+        const HorizontalAlignment side = sideOf(format, cell.value);
         PixelRect clip = m_grid.blockInterior(span.firstRow, span.firstColumn, span.lastRow, span.lastColumn);
-        const bool single = merge < 0;
-        if (!shown.isNumber && !format.wrap && single) {
-            const int overflow = m_metrics.width(format.font, lines.front()) - boxWidth;
-            if (overflow > 0) {
-                const int right = side == HorizontalAlignment::Left ? overflow
-                    : side == HorizontalAlignment::Center           ? (overflow + 1) / 2
-                                                                    : 0;
-                const int left = side == HorizontalAlignment::Right ? overflow
-                    : side == HorizontalAlignment::Center           ? (overflow + 1) / 2
-                                                                    : 0;
-                const int lastColumn = spill(cell.row, cell.column, right, +1);
-                const int firstColumn = spill(cell.row, cell.column, left, -1);
-                clip.left = static_cast<int>(std::min<long long>(m_grid.lineX(firstColumn) + 1, clip.left));
-                clip.right = static_cast<int>(std::min<long long>(m_grid.lineX(lastColumn + 1), kMaxPictureSide));
-            }
+        if (!shown.isNumber && !format.wrap && !merged) {
+            clip = spilledClip(clip, cell, m_metrics.width(format.font, lines.front()) - box.width, side);
         }
         clip = { clampX(clip.left), clampY(clip.top), clampX(clip.right), clampY(clip.bottom) };
         if (clip.isEmpty()) {
             return;
         }
-
         const int ascent = m_metrics.ascent(format.font);
         const int descent = m_metrics.descent(format.font);
-        const int lineHeight = ascent + descent;
-        const int blockHeight = lineHeight * static_cast<int>(lines.size());
-        const long long top = m_grid.lineY(span.firstRow) + 1;
-        const long long bottom = m_grid.lineY(span.lastRow + 1);
-        long long baseline = 0;
-        switch (format.vertical) {
-        case VerticalAlignment::Top:
-            baseline = top + ascent;
-            break;
-        case VerticalAlignment::Center:
-            baseline = top + (bottom - top - blockHeight) / 2 + ascent;
-            break;
-        case VerticalAlignment::Bottom:
-            baseline = bottom - 1 - descent - static_cast<long long>(blockHeight - lineHeight);
-            break;
-        }
-
-        std::uint32_t rgb = colorOf(format.fontColorIndex);
-        if (shown.color.kind == FormatColor::Kind::Rgb) {
-            rgb = shown.color.value;
-        } else if (shown.color.kind == FormatColor::Kind::Palette) {
-            rgb = colorOf(static_cast<int>(shown.color.value));
-        }
-
+        const std::uint32_t rgb = textColor(format, shown.color);
+        long long baseline = firstBaseline(format, span, static_cast<int>(lines.size()));
         for (std::string& line : lines) {
             if (!line.empty() && baseline - ascent < clip.bottom && baseline + descent > clip.top) {
-                const int width = m_metrics.width(format.font, line);
-                long long x = boxLeft;
-                if (side == HorizontalAlignment::Right) {
-                    x = boxRight - width;
-                } else if (side == HorizontalAlignment::Center) {
-                    x = boxLeft + (boxWidth - width) / 2;
-                }
+                const long long x = lineLeft(box, side, m_metrics.width(format.font, line));
                 m_layout.texts.push_back(
                     { std::move(line), format.font, rgb, static_cast<int>(x), static_cast<int>(baseline), clip });
             }
-            baseline += lineHeight;
+            baseline += ascent + descent;
         }
     }
 

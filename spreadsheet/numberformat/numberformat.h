@@ -43,6 +43,13 @@ struct ShownValue {
 enum class GeneralSide { Left, Center, Right };
 GeneralSide generalSide(const xl::Value& value);
 
+// What a format shows numbers as: plain numbers; dates or times of day, which count their days
+// from the first day of the date system; or elapsed time ([h]:mm, [mm]:ss), a duration that
+// counts from zero whatever the date system.
+enum class FormatKind { Number, DateTime, Elapsed };
+
+struct FormatSection;
+
 // A number format code of the spreadsheet application ("General", "#,##0", "0.00%",
 // "mmm-yy", "[Red]#,##0;(#,##0)", "\"Total \"@", ...), parsed once and applied to values.
 // Parsing never fails: what the format language does not know is shown literally.
@@ -54,10 +61,17 @@ public:
     NumberFormat& operator=(NumberFormat&&) noexcept;
 
     ShownValue show(const xl::Value& value) const;
+    // From the sections that numbers take (the fourth is text's).
+    FormatKind kind() const;
 
 private:
-    struct Section;
-    std::vector<Section> m_sections;
+    std::vector<FormatSection> m_sections;
 };
+
+FormatKind formatKind(std::string_view code);
+
+// Whether a format shows numbers as dates or times, elapsed time included: a date typed into a
+// cell keeps such a format, and the cell's number reads back as a date.
+bool isDateFormat(std::string_view code);
 
 } // namespace penmoor::picture

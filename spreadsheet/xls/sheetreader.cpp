@@ -1,5 +1,7 @@
 #include "spreadsheet/xls/sheetreader.h"
 
+#include "base/unicode.h"
+#include "spreadsheet/numberformat/numberformat.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/bytereader.h"
@@ -8,7 +10,6 @@
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/rk.h"
 #include "spreadsheet/xls/sheetrecords.h"
-#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>
@@ -42,34 +43,6 @@ std::optional<xl::ErrorValue> errorValue(std::uint8_t code)
             return value;
     }
     return std::nullopt;
-}
-
-// Whether a number format shows dates or times: any of d, m, y, h, s outside quoted text,
-// escaped characters and bracketed colours or conditions.
-bool isDateFormat(const std::string& format)
-{
-    bool quoted = false;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++i;
-        } else if (c == '[') {
-            const std::size_t end = format.find(']', i);
-            const std::string inside = format.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-            if (!inside.empty() && std::string("hHmMsS").find(inside[0]) != std::string::npos)
-                return true; // elapsed time: [h], [mm], [ss]
-            if (end == std::string::npos)
-                return false;
-            i = end;
-        } else if (std::string("dDmMyYhHsS").find(c) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 xl::Value cachedValue(const CachedResult& result)
@@ -144,121 +117,145 @@ private:
         }
     }
 
-    void handle(const Record& record)
+    // A worksheet describes its columns before its rows and cells, so the first row or cell
+    // record settles them.
+    enum class RecordKind { Setting, RowOrCell };
+    // The records a worksheet reader keeps, each with its handler (the table is below the class).
+    struct RecordHandler {
+        std::uint16_t type;
+        void (SheetReader::*read)(const Record&);
+        RecordKind kind;
+    };
+    static const RecordHandler kRecordHandlers[];
+
+    void handle(const Record& record);
+
+    void readDefaultRowHeight(const Record& record)
     {
-        switch (record.type) {
-        case biff::kDefaultRowHeight: {
-            ByteReader in(record.body, "the DEFAULTROWHEIGHT record");
-            in.u16();
-            const double points = twipsToPoints(in.u16());
-            if (points > 0 && points <= kMaxRowHeightPoints)
-                m_sheet.setDefaultRowHeight(points);
-            return;
-        }
-        case biff::kDefColWidth:
-            m_sheet.setDefaultColumnWidth(
-                defaultColumnWidthFromFile(ByteReader(record.body, "the DEFCOLWIDTH record").u16()));
-            return;
-        case biff::kColInfo: {
-            const ColInfoRecord info = parseColInfo(record.body);
-            for (int column = info.firstColumn; column <= info.lastColumn; ++column)
-                m_columns[static_cast<std::size_t>(column)] = info;
-            return;
-        }
-        case biff::kRow:
-            finishColumns();
-            row(parseRow(record.body));
-            return;
-        case biff::kBlank:
-            finishColumns();
-            blank(parseCellHeader(record.body));
-            return;
-        case biff::kMulBlank:
-            finishColumns();
-            mulBlank(record.body);
-            return;
-        case biff::kNumber: {
-            finishColumns();
-            const CellHeader cell = parseCellHeader(record.body);
-            ByteReader in(record.body.subspan(6), "a NUMBER record");
-            number(cell, in.f64());
-            return;
-        }
-        case biff::kRk: {
-            finishColumns();
-            const CellHeader cell = parseCellHeader(record.body);
-            ByteReader in(record.body.subspan(6), "an RK record");
-            number(cell, decodeRk(in.u32()));
-            return;
-        }
-        case biff::kMulRk:
-            finishColumns();
-            mulRk(record.body);
-            return;
-        case biff::kLabelSst: {
-            finishColumns();
-            const CellHeader cell = parseCellHeader(record.body);
-            ByteReader in(record.body.subspan(6), "a LABELSST record");
-            const std::uint32_t index = in.u32();
-            if (index >= m_globals.strings().size())
-                throw FormatError("a text cell refers to shared string " + std::to_string(index) + " of "
-                    + std::to_string(m_globals.strings().size()));
-            content(cell, m_globals.strings()[index]);
-            return;
-        }
-        case biff::kLabel:
-        case biff::kRString: {
-            finishColumns();
-            const CellHeader cell = parseCellHeader(record.body);
-            ByteReader in(record.body.subspan(6), "a LABEL record");
-            content(cell, utf16ToUtf8(readString(in)));
-            return;
-        }
-        case biff::kBoolErr: {
-            finishColumns();
-            const CellHeader cell = parseCellHeader(record.body);
-            ByteReader in(record.body.subspan(6), "a BOOLERR record");
-            const std::uint8_t value = in.u8();
-            if (in.u8() != 0)
-                content(cell, errorValue(value).value_or(xl::ErrorValue::NA));
-            else
-                content(cell, value != 0);
-            return;
-        }
-        case biff::kFormula:
-            finishColumns();
-            formula(parseFormula(record.body));
-            return;
-        case biff::kShrFmla:
-            sharedFormula(record.body);
-            return;
-        case biff::kMergedCells: {
-            const auto areas = parseMergedCells(record.body);
-            m_merged.insert(m_merged.end(), areas.begin(), areas.end());
-            return;
-        }
-        case biff::kWindow2:
-            m_active = (ByteReader(record.body, "the WINDOW2 record").u16() & kWindow2Active) != 0;
-            return;
-        case biff::kSelection:
-            m_selection = parseSelection(record.body);
-            return;
-        case biff::kLeftMargin:
-        case biff::kRightMargin:
-        case biff::kTopMargin:
-        case biff::kBottomMargin:
-            margin(record.type, parseDouble(record.body, "a margin record"));
-            return;
-        case biff::kSetup:
-            m_setup = parseSetup(record.body);
-            return;
-        case biff::kWsBool:
-            m_fitToPage = parseFitToPage(record.body);
-            return;
-        default:
-            return;
+        ByteReader in(record.body, "the DEFAULTROWHEIGHT record");
+        in.u16();
+        const double points = twipsToPoints(in.u16());
+        if (points > 0 && points <= kMaxRowHeightPoints)
+            m_sheet.setDefaultRowHeight(points);
+    }
+
+    void readDefColWidth(const Record& record)
+    {
+        m_sheet.setDefaultColumnWidth(
+            defaultColumnWidthFromFile(ByteReader(record.body, "the DEFCOLWIDTH record").u16()));
+    }
+
+    void readColInfo(const Record& record)
+    {
+        const ColInfoRecord info = parseColInfo(record.body);
+        for (int column = info.firstColumn; column <= info.lastColumn; ++column)
+            m_columns[static_cast<std::size_t>(column)] = info;
+    }
+
+    void readRow(const Record& record) { row(parseRow(record.body)); }
+
+    void readBlank(const Record& record) { blank(parseCellHeader(record.body)); }
+
+    void readMulBlank(const Record& record)
+    {
+        const std::span<const std::uint8_t> body = record.body;
+        ByteReader in(body, "a MULBLANK record");
+        const int row = in.u16();
+        const int first = in.u16();
+        if (body.size() < 6 || (body.size() - 6) % 2 != 0)
+            throw FormatError("a MULBLANK record has a wrong length");
+        const std::size_t count = (body.size() - 6) / 2;
+        std::vector<std::uint16_t> xfs(count);
+        for (std::uint16_t& xf : xfs)
+            xf = in.u16();
+        if (in.u16() != first + static_cast<int>(count) - 1 || first + count > kMaxColumns)
+            throw FormatError("a MULBLANK record's columns do not match its length");
+        style(row, first, xfs);
+    }
+
+    void readNumber(const Record& record)
+    {
+        const CellHeader cell = parseCellHeader(record.body);
+        ByteReader in(record.body.subspan(6), "a NUMBER record");
+        number(cell, in.f64());
+    }
+
+    void readRk(const Record& record)
+    {
+        const CellHeader cell = parseCellHeader(record.body);
+        ByteReader in(record.body.subspan(6), "an RK record");
+        number(cell, decodeRk(in.u32()));
+    }
+
+    void readMulRk(const Record& record)
+    {
+        const std::span<const std::uint8_t> body = record.body;
+        ByteReader in(body, "a MULRK record");
+        const int row = in.u16();
+        const int first = in.u16();
+        if (body.size() < 6 || (body.size() - 6) % 6 != 0)
+            throw FormatError("a MULRK record has a wrong length");
+        const std::size_t count = (body.size() - 6) / 6;
+        if (loadU16(body.data() + body.size() - 2) != first + static_cast<int>(count) - 1
+            || first + count > kMaxColumns)
+            throw FormatError("a MULRK record's columns do not match its length");
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint16_t xf = in.u16();
+            number({ row, first + static_cast<int>(i), xf }, decodeRk(in.u32()));
         }
     }
+
+    void readLabelSst(const Record& record)
+    {
+        const CellHeader cell = parseCellHeader(record.body);
+        ByteReader in(record.body.subspan(6), "a LABELSST record");
+        const std::uint32_t index = in.u32();
+        if (index >= m_globals.strings().size())
+            throw FormatError("a text cell refers to shared string " + std::to_string(index) + " of "
+                + std::to_string(m_globals.strings().size()));
+        content(cell, m_globals.strings()[index]);
+    }
+
+    // LABEL, and RSTRING, whose formatting runs after the text are left out.
+    void readLabel(const Record& record)
+    {
+        const CellHeader cell = parseCellHeader(record.body);
+        ByteReader in(record.body.subspan(6), "a LABEL record");
+        content(cell, utf16ToUtf8(readString(in)));
+    }
+
+    void readBoolErr(const Record& record)
+    {
+        const CellHeader cell = parseCellHeader(record.body);
+        ByteReader in(record.body.subspan(6), "a BOOLERR record");
+        const std::uint8_t value = in.u8();
+        if (in.u8() != 0)
+            content(cell, errorValue(value).value_or(xl::ErrorValue::NA));
+        else
+            content(cell, value != 0);
+    }
+
+    void readFormula(const Record& record) { formula(parseFormula(record.body)); }
+
+    void readMergedCells(const Record& record)
+    {
+        const auto areas = parseMergedCells(record.body);
+        m_merged.insert(m_merged.end(), areas.begin(), areas.end());
+    }
+
+    void readWindow2(const Record& record)
+    {
+        m_active = (ByteReader(record.body, "the WINDOW2 record").u16() & kWindow2Active) != 0;
+    }
+
+    void readSelection(const Record& record) { m_selection = parseSelection(record.body); }
+
+    // LEFTMARGIN, RIGHTMARGIN, TOPMARGIN and BOTTOMMARGIN.
+    void readMargin(const Record& record) { margin(record.type, parseDouble(record.body, "a margin record")); }
+
+    void readSetup(const Record& record) { m_setup = parseSetup(record.body); }
+
+    void readWsBool(const Record& record) { m_fitToPage = parseFitToPage(record.body); }
 
     // A default width that DEFCOLWIDTH cannot hold is stored in the COLINFO of every column
     // without a width of its own, all alike and not marked as set by the user: that width and
@@ -368,44 +365,23 @@ private:
         style(cell.row, cell.column, xf);
     }
 
-    void mulBlank(std::span<const std::uint8_t> body)
-    {
-        ByteReader in(body, "a MULBLANK record");
-        const int row = in.u16();
-        const int first = in.u16();
-        if (body.size() < 6 || (body.size() - 6) % 2 != 0)
-            throw FormatError("a MULBLANK record has a wrong length");
-        const std::size_t count = (body.size() - 6) / 2;
-        std::vector<std::uint16_t> xfs(count);
-        for (std::uint16_t& xf : xfs)
-            xf = in.u16();
-        if (in.u16() != first + static_cast<int>(count) - 1 || first + count > kMaxColumns)
-            throw FormatError("a MULBLANK record's columns do not match its length");
-        style(row, first, xfs);
-    }
-
-    void mulRk(std::span<const std::uint8_t> body)
-    {
-        ByteReader in(body, "a MULRK record");
-        const int row = in.u16();
-        const int first = in.u16();
-        if (body.size() < 6 || (body.size() - 6) % 6 != 0)
-            throw FormatError("a MULRK record has a wrong length");
-        const std::size_t count = (body.size() - 6) / 6;
-        if (loadU16(body.data() + body.size() - 2) != first + static_cast<int>(count) - 1
-            || first + count > kMaxColumns)
-            throw FormatError("a MULRK record's columns do not match its length");
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint16_t xf = in.u16();
-            number({ row, first + static_cast<int>(i), xf }, decodeRk(in.u32()));
-        }
-    }
-
+    // A date or a time of day in the 1904 date system moves to the serial of the same moment in
+    // the 1900 system; an elapsed time ([h]:mm) counts from zero in both and keeps its value.
     void number(const CellHeader& cell, double value)
     {
-        if (m_globals.dates1904() && isDateFormat(m_globals.numberFormat(cell.xf)))
+        if (m_globals.dates1904() && countsFromFirstDay(cell.xf))
             value += k1904Offset;
         content(cell, value);
+    }
+
+    bool countsFromFirstDay(std::uint16_t xf)
+    {
+        auto found = m_countsFromFirstDay.find(xf);
+        if (found == m_countsFromFirstDay.end()) {
+            const bool counts = picture::formatKind(m_globals.numberFormat(xf)) == picture::FormatKind::DateTime;
+            found = m_countsFromFirstDay.emplace(xf, counts).first;
+        }
+        return found->second;
     }
 
     void content(const CellHeader& cell, CellContent value)
@@ -441,9 +417,9 @@ private:
             m_sheet.setContent(position, cachedContent(result)); // keeps what the cell showed
     }
 
-    void sharedFormula(std::span<const std::uint8_t> body)
+    void readShrFmla(const Record& record)
     {
-        ByteReader in(body, "a SHRFMLA record");
+        ByteReader in(record.body, "a SHRFMLA record");
         const int firstRow = in.u16();
         in.u16();
         const int firstColumn = in.u8();
@@ -566,7 +542,46 @@ private:
     std::optional<SelectionRecord> m_selection;
     std::optional<SetupRecord> m_setup;
     bool m_fitToPage = false;
+    std::map<std::uint16_t, bool> m_countsFromFirstDay; // by XF, parsed once per sheet
 };
+
+const SheetReader::RecordHandler SheetReader::kRecordHandlers[] = {
+    { biff::kDefaultRowHeight, &SheetReader::readDefaultRowHeight, RecordKind::Setting },
+    { biff::kDefColWidth, &SheetReader::readDefColWidth, RecordKind::Setting },
+    { biff::kColInfo, &SheetReader::readColInfo, RecordKind::Setting },
+    { biff::kRow, &SheetReader::readRow, RecordKind::RowOrCell },
+    { biff::kBlank, &SheetReader::readBlank, RecordKind::RowOrCell },
+    { biff::kMulBlank, &SheetReader::readMulBlank, RecordKind::RowOrCell },
+    { biff::kNumber, &SheetReader::readNumber, RecordKind::RowOrCell },
+    { biff::kRk, &SheetReader::readRk, RecordKind::RowOrCell },
+    { biff::kMulRk, &SheetReader::readMulRk, RecordKind::RowOrCell },
+    { biff::kLabelSst, &SheetReader::readLabelSst, RecordKind::RowOrCell },
+    { biff::kLabel, &SheetReader::readLabel, RecordKind::RowOrCell },
+    { biff::kRString, &SheetReader::readLabel, RecordKind::RowOrCell },
+    { biff::kBoolErr, &SheetReader::readBoolErr, RecordKind::RowOrCell },
+    { biff::kFormula, &SheetReader::readFormula, RecordKind::RowOrCell },
+    { biff::kShrFmla, &SheetReader::readShrFmla, RecordKind::Setting }, // follows its first FORMULA
+    { biff::kMergedCells, &SheetReader::readMergedCells, RecordKind::Setting },
+    { biff::kWindow2, &SheetReader::readWindow2, RecordKind::Setting },
+    { biff::kSelection, &SheetReader::readSelection, RecordKind::Setting },
+    { biff::kLeftMargin, &SheetReader::readMargin, RecordKind::Setting },
+    { biff::kRightMargin, &SheetReader::readMargin, RecordKind::Setting },
+    { biff::kTopMargin, &SheetReader::readMargin, RecordKind::Setting },
+    { biff::kBottomMargin, &SheetReader::readMargin, RecordKind::Setting },
+    { biff::kSetup, &SheetReader::readSetup, RecordKind::Setting },
+    { biff::kWsBool, &SheetReader::readWsBool, RecordKind::Setting },
+};
+
+void SheetReader::handle(const Record& record)
+{
+    const auto handler = std::find_if(std::begin(kRecordHandlers), std::end(kRecordHandlers),
+        [&](const RecordHandler& h) { return h.type == record.type; });
+    if (handler == std::end(kRecordHandlers))
+        return; // records that carry nothing the model keeps
+    if (handler->kind == RecordKind::RowOrCell)
+        finishColumns();
+    (this->*handler->read)(record);
+}
 
 } // namespace
 

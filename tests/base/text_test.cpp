@@ -50,17 +50,21 @@ TEST(Text, LengthsAreUtf16UnitsAndMalformedBytesCountAsTheirReplacement)
         std::string text;
         std::size_t units;
         bool valid;
+        std::size_t firstLength; // bytes of the first character
     } cases[] = {
-        { "", 0, true }, { "abc", 3, true }, { "é€", 2, true }, { "😀", 2, true },
-        { "\xC3\x28", 2, false }, // a cut sequence, then "("
-        { "\xFF\xFE", 2, false }, // two stray bytes
-        { "\xE0\x80\x80", 1, false }, // an overlong form
-        { "\xED\xA0\x80", 1, false }, // a surrogate
-        { "\xF0\x9F\x98", 1, false }, // cut at the end
+        { "", 0, true, 0 }, { "abc", 3, true, 1 }, { "é€", 2, true, 2 }, { "😀", 2, true, 4 },
+        { "\xC3\x28", 2, false, 1 }, // a cut sequence, then "("
+        { "\xFF\xFE", 2, false, 1 }, // two stray bytes
+        { "\xE0\x80\x80", 1, false, 3 }, // an overlong form
+        { "\xED\xA0\x80", 1, false, 3 }, // a surrogate
+        { "\xF0\x9F\x98", 1, false, 3 }, // cut at the end
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf16Length(c.text), c.units) << c.text;
         EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.text;
+        if (!c.text.empty()) {
+            EXPECT_EQ(characterLength(c.text, 0), c.firstLength) << c.text;
+        }
     }
 }
 

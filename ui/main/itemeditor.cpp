@@ -1,5 +1,6 @@
 #include "ui/main/itemeditor.h"
 
+#include "base/text.h"
 #include "model/itemrules.h"
 #include "model/numbertext.h"
 #include "shell/errorreport.h"
@@ -15,13 +16,6 @@ const InputRequest kInsertPrompt { "Enter new row: ", "Input New Row", "" };
 const InputRequest kRenamePrompt { "Rename selected row to: ", "Rename Selected Row", "" };
 constexpr char kExistsAlready[] = "Such row exist already.";
 
-// Letters, not bytes: every byte of UTF-8 text that does not continue a letter starts one.
-std::size_t letterCount(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 } // namespace
 
 bool isBlankAnswer(std::string_view answer)
@@ -31,7 +25,8 @@ bool isBlankAnswer(std::string_view answer)
 
 bool isTooShortName(std::string_view answer)
 {
-    return letterCount(answer) < kShortestItemName;
+    // Letters, not bytes: too short when its first kShortestItemName - 1 characters are all of it.
+    return leadingCharacters(answer, kShortestItemName - 1).size() == answer.size();
 }
 
 ItemEditor::ItemEditor(Options& options, MainWindowView& list, MainWindow& window, Dialogs& dialogs)

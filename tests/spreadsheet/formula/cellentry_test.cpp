@@ -54,10 +54,20 @@ TEST(CellEntry, TypedTextBecomesNumbersDatesTextOrValues)
 
 TEST(CellEntry, KeepsAFormatTheCellAlreadyHas)
 {
-    EXPECT_EQ(parseCellEntry("1/1/2013", "mmm-yy").numberFormat, std::nullopt);
-    EXPECT_EQ(parseCellEntry("1/1/2013", "#,##0").numberFormat, "m/d/yyyy");
-    EXPECT_EQ(parseCellEntry("10%", "#,##0").numberFormat, std::nullopt);
-    EXPECT_EQ(parseCellEntry("1,000", "0.00").numberFormat, std::nullopt);
+    const struct {
+        const char* text;
+        const char* current;
+        std::optional<std::string> format;
+    } cases[] = {
+        { "1/1/2013", "mmm-yy", std::nullopt },
+        { "1/1/2013", "[h]", std::nullopt }, // elapsed time shows date serials too
+        { "1/1/2013", "#,##0", "m/d/yyyy" },
+        { "10%", "#,##0", std::nullopt },
+        { "1,000", "0.00", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseCellEntry(c.text, c.current).numberFormat, c.format) << c.text << " in " << c.current;
+    }
 }
 
 TEST(CellEntry, FormulasStartWithAnEqualsSignAndMustBeWellFormed)
@@ -80,14 +90,6 @@ TEST(CellEntry, ReadsBackAsTheConstantWouldBeTyped)
     EXPECT_EQ(entryText(xl::ErrorValue::Div0, "General"), "#DIV/0!");
     EXPECT_EQ(entryText(true, "General"), "TRUE");
     EXPECT_EQ(entryText(std::get<Formula>(parseCellEntry("=R[-7]C[0]+1", "General").content), "General"), "=R[-7]C+1");
-}
-
-TEST(NumberFormats, TellDateFormatsFromOthers)
-{
-    for (const char* format : { "mmm-yy", "m/d/yyyy", "d-mmm", "h:mm", "[Red]yyyy", "yyyy\" total\"" })
-        EXPECT_TRUE(isDateFormat(format)) << format;
-    for (const char* format : { "General", "general", "#,##0", "0.00%", "0.00E+00", "\"days\" 0", "[Red]0", "0\\d" })
-        EXPECT_FALSE(isDateFormat(format)) << format;
 }
 
 TEST(NumberText, GeneralFormWithFifteenDigitsAndNoLocale)

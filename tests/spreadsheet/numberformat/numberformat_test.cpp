@@ -92,6 +92,7 @@ TEST(NumberFormatTest, PercentScientificAndLiterals)
         { "0.00E+00", 0.00012345, "1.23E-04" },
         { "0.0E+0", 9.99, "1.0E+1" },
         { "##0.0E+0", 12345.0, "12.3E+3" },
+        { "0E+0.00", 12345.0, "1E+0.04" }, // placeholders after the exponent all belong to it
         { "\"$\"#,##0", 1500.0, "$1,500" },
         { "\\(0\\)", 5.0, "(5)" },
         { "$#,##0_);($#,##0)", 100.0, "$100 " },
@@ -154,6 +155,38 @@ TEST(NumberFormatTest, TimesMinutesAndElapsed)
         { "h:mm:ss.00", 1.2345 / 86400.0, "0:00:01.23" },
         { "m/d/yyyy h:mm", 41275.25, "1/1/2013 6:00" },
     });
+}
+
+TEST(NumberFormatTest, KindTellsDatesAndElapsedTimeFromNumbers)
+{
+    using enum FormatKind;
+    const std::pair<const char*, FormatKind> cases[] = {
+        { "a/p", DateTime }, // a time of day, though none of d, m, y, h, s
+        { "0;dd", DateTime }, // negative numbers show as dates
+        { "[Magenta]0", Number }, // a colour, not minutes
+        { "0;0;0;d@", Number }, // the fourth section is text's
+        { "[h]:mm", Elapsed },
+        { "[h]", Elapsed },
+        { "[ss]", Elapsed },
+        { "mmm-yy", DateTime },
+        { "m/d/yyyy", DateTime },
+        { "d-mmm", DateTime },
+        { "h:mm", DateTime },
+        { "[Red]yyyy", DateTime },
+        { "yyyy\" total\"", DateTime },
+        { "General", Number },
+        { "general", Number },
+        { "#,##0", Number },
+        { "0.00%", Number },
+        { "0.00E+00", Number },
+        { "\"days\" 0", Number },
+        { "[Red]0", Number },
+        { "0\\d", Number },
+    };
+    for (const auto& [code, kind] : cases) {
+        EXPECT_EQ(formatKind(code), kind) << code;
+        EXPECT_EQ(isDateFormat(code), kind != Number) << code;
+    }
 }
 
 TEST(NumberFormatTest, NonNumericValuesAndAlignment)

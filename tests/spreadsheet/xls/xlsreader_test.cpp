@@ -1,4 +1,6 @@
 // The reader gives back what the writer wrote, and refuses damaged workbooks with a reason.
+#include "base/unicode.h"
+#include "spreadsheet/workbook/formatting.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/compoundfilewriter.h"
@@ -7,7 +9,6 @@
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/recordwriter.h"
 #include "spreadsheet/xls/sheetrecords.h"
-#include "base/unicode.h"
 #include "spreadsheet/xls/xlsreader.h"
 #include "spreadsheet/xls/xlswriter.h"
 #include "tests/support/errortext.h"
@@ -137,6 +138,33 @@ void insertRecords(std::vector<std::uint8_t>& stream, std::size_t at, const std:
         const std::size_t position = record.offset + biff::kRecordHeaderSize;
         if (record.type == biff::kBoundSheet && loadU32(&stream[position]) >= at)
             test::putU32(stream, position, static_cast<std::uint32_t>(loadU32(&stream[position]) + records.size()));
+    }
+}
+
+TEST(XlsReader, MovesDatesAndTimesOfThe1904SystemToThe1900System)
+{
+    const struct {
+        const char* format;
+        double in1904;
+        double in1900;
+    } cases[] = {
+        { "mmm-yy", 39813.0, 41275.0 }, // 1 January 2013
+        { "h:mm", 0.75, 1462.75 },
+        { "[h]:mm", 1.5, 1.5 }, // 36:00 in either system
+        { "#,##0", 1000.0, 1000.0 },
+    };
+    Workbook book;
+    Sheet& sheet = book.addSheet("Dates");
+    for (int row = 1; const auto& c : cases) {
+        sheet.setContent({ row, 1 }, c.in1904);
+        applyFormat(
+            book.styles(), sheet, Region::cell(row++, 1), [&](CellStyle& style) { style.numberFormat = c.format; });
+    }
+    auto stream = writeWorkbookStream(book);
+    test::putU16(stream, bodyOf(stream, biff::kDateMode), 1);
+    const Workbook back = readWorkbookStream(stream);
+    for (int row = 1; const auto& c : cases) {
+        EXPECT_EQ(*back.sheet(0).content({ row++, 1 }), CellContent(c.in1900)) << c.format;
     }
 }
 

@@ -1,7 +1,7 @@
 // Our files read by someone else: python3-xlrd reads the content and formatting the model holds,
 // Gnumeric and LibreOffice recalculate every formula to the value the model cached, LibreOffice
 // reads the page setup, and our reader reads what LibreOffice saves.
-#include "spreadsheet/formula/valuetext.h"
+#include "spreadsheet/numberformat/errortext.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/compoundfilewriter.h"
 #include "spreadsheet/xls/recordreader.h"
@@ -202,7 +202,7 @@ TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
         } else if (const bool* flag = std::get_if<bool>(&cached)) {
             EXPECT_EQ(shown, *flag ? "TRUE" : "FALSE") << where;
         } else if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&cached)) {
-            EXPECT_EQ(shown, engine::errorText(*error)) << where;
+            EXPECT_EQ(shown, picture::errorText(*error)) << where;
         }
         ++checked;
     });
