@@ -47,7 +47,7 @@ bool showsPercent(std::string_view format)
 std::optional<std::string> impliedFormat(const ParsedNumber& number, std::string_view currentFormat)
 {
     if (number.form == NumberForm::Date)
-        return picture::isDateFormat(currentFormat) ? std::nullopt : std::optional<std::string>("m/d/yyyy");
+        return numberformat::isDateFormat(currentFormat) ? std::nullopt : std::optional<std::string>("m/d/yyyy");
     if (!isGeneral(currentFormat))
         return std::nullopt;
     switch (number.form) {
@@ -82,7 +82,7 @@ EnteredContent parseCellEntry(std::string_view text, std::string_view currentFor
         return { Formula { parseFormulaR1C1(text), {} }, std::nullopt };
     if (equalsIgnoringCase(text, "TRUE") || equalsIgnoringCase(text, "FALSE"))
         return { equalsIgnoringCase(text, "TRUE"), std::nullopt };
-    if (const std::optional<xl::ErrorValue> error = picture::parseErrorText(text))
+    if (const std::optional<xl::ErrorValue> error = numberformat::parseErrorText(text))
         return { *error, std::nullopt };
     if (const std::optional<ParsedNumber> number = parseNumberText(text))
         return { number->value, impliedFormat(*number, currentFormat) };
@@ -94,7 +94,7 @@ std::string entryText(const CellContent& content, std::string_view numberFormat)
     if (const Formula* formula = std::get_if<Formula>(&content))
         return formatFormulaR1C1(formula->tokens);
     if (const double* number = std::get_if<double>(&content)) {
-        if (picture::isDateFormat(numberFormat))
+        if (numberformat::isDateFormat(numberFormat))
             return dateText(*number);
         if (showsPercent(numberFormat))
             return numberText(*number * 100.0) + "%";
@@ -105,7 +105,7 @@ std::string entryText(const CellContent& content, std::string_view numberFormat)
     if (const bool* flag = std::get_if<bool>(&content))
         return *flag ? "TRUE" : "FALSE";
     if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&content))
-        return std::string(picture::errorText(*error));
+        return std::string(numberformat::errorText(*error));
     return std::string();
 }
 

@@ -233,7 +233,7 @@ private:
             const std::string_view candidate = m_text.substr(m_position, length);
             if (candidate.size() != length)
                 continue;
-            if (const std::optional<xl::ErrorValue> error = picture::parseErrorText(candidate)) {
+            if (const std::optional<xl::ErrorValue> error = numberformat::parseErrorText(candidate)) {
                 m_position += length;
                 emit(ErrorToken { *error });
                 return;

@@ -152,7 +152,7 @@ private:
     void add(const NumberToken& t) { push(formulaNumberText(t.value)); }
     void add(const StringToken& t) { push(quoted(t.value)); }
     void add(const BooleanToken& t) { push(t.value ? "TRUE" : "FALSE"); }
-    void add(const ErrorToken& t) { push(std::string(picture::errorText(t.value))); }
+    void add(const ErrorToken& t) { push(std::string(numberformat::errorText(t.value))); }
     void add(const MissingArgumentToken&) { push(""); }
     void add(const ReferenceToken& t) { push(referenceText(t.cell)); }
     void add(const AreaToken& t) { push(referenceText(t.first) + ":" + referenceText(t.last)); }

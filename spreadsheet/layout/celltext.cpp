@@ -68,7 +68,7 @@ void wrapParagraph(std::string_view paragraph, const CellFont& font, int boxWidt
 
 } // namespace
 
-std::string expandFill(const ShownForm& form, const CellFont& font, int boxWidth, const TextMetrics& metrics)
+std::string expandFill(const numberformat::ShownForm& form, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
     if (form.fillOffset == std::string::npos) {
         return form.text;
@@ -79,9 +79,9 @@ std::string expandFill(const ShownForm& form, const CellFont& font, int boxWidth
     return text;
 }
 
-std::string fitNumber(const ShownValue& shown, const CellFont& font, int boxWidth, const TextMetrics& metrics)
+std::string fitNumber(const numberformat::ShownValue& shown, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
-    for (const ShownForm& form : shown.forms) {
+    for (const numberformat::ShownForm& form : shown.forms) {
         if (metrics.width(font, form.text) <= boxWidth) {
             return expandFill(form, font, boxWidth, metrics);
         }

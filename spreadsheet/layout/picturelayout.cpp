@@ -145,11 +145,11 @@ private:
         return paletteRgb(m_region.palette[static_cast<std::size_t>(colorIndex - 1)]);
     }
 
-    const NumberFormat& numberFormat(const std::string& code)
+    const numberformat::NumberFormat& numberFormat(const std::string& code)
     {
         auto found = m_numberFormats.find(code);
         if (found == m_numberFormats.end()) {
-            found = m_numberFormats.emplace(code, NumberFormat(code)).first;
+            found = m_numberFormats.emplace(code, numberformat::NumberFormat(code)).first;
         }
         return found->second;
     }
@@ -237,7 +237,7 @@ private:
 
     // The lines a value shows in a box: a number fitted to it (or "#" signs), a text wrapped to
     // it or on one line.
-    std::vector<std::string> shownLines(const ShownValue& shown, const CellFormat& format, int boxWidth) const
+    std::vector<std::string> shownLines(const numberformat::ShownValue& shown, const CellFormat& format, int boxWidth) const
     {
         if (shown.isNumber) {
             return { fitNumber(shown, format.font, boxWidth, m_metrics) };
@@ -260,9 +260,9 @@ private:
         if (format.horizontal != HorizontalAlignment::General) {
             return format.horizontal;
         }
-        const GeneralSide general = generalSide(value);
-        return general == GeneralSide::Right ? HorizontalAlignment::Right
-            : general == GeneralSide::Center ? HorizontalAlignment::Center
+        const numberformat::GeneralSide general = numberformat::generalSide(value);
+        return general == numberformat::GeneralSide::Right ? HorizontalAlignment::Right
+            : general == numberformat::GeneralSide::Center ? HorizontalAlignment::Center
                                              : HorizontalAlignment::Left;
     }
 
@@ -307,14 +307,14 @@ private:
     }
 
     // The font's colour, unless the number format asks for one of its own.
-    std::uint32_t textColor(const CellFormat& format, const FormatColor& asked) const
+    std::uint32_t textColor(const CellFormat& format, const numberformat::FormatColor& asked) const
     {
         switch (asked.kind) {
-        case FormatColor::Kind::Rgb:
+        case numberformat::FormatColor::Kind::Rgb:
             return asked.value;
-        case FormatColor::Kind::Palette:
+        case numberformat::FormatColor::Kind::Palette:
             return colorOf(static_cast<int>(asked.value));
-        case FormatColor::Kind::None:
+        case numberformat::FormatColor::Kind::None:
             break;
         }
         return colorOf(format.fontColorIndex);
@@ -339,7 +339,7 @@ private:
             return;
         }
         const CellFormat& format = m_region.formatAt(cell.row, cell.column);
-        const ShownValue shown = numberFormat(format.numberFormat).show(cell.value);
+        const numberformat::ShownValue shown = numberFormat(format.numberFormat).show(cell.value);
         const TextBox box = textBox(span);
         std::vector<std::string> lines = shownLines(shown, format, box.width);
         if (lines.empty()) {
@@ -501,7 +501,7 @@ private:
     std::vector<const CellValue*> m_values; // visible cells with a value, row by row
     std::vector<std::size_t> m_rowStart; // where each row's values begin in m_values
     std::vector<bool> m_spilledEdges; // vertical edges crossed by spilled text, per row
-    std::unordered_map<std::string, NumberFormat> m_numberFormats;
+    std::unordered_map<std::string, numberformat::NumberFormat> m_numberFormats;
     PictureLayout m_layout;
 };
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::string integerText(long long value, int minimumDigits)
     return value < 0 ? "-" + digits : digits;
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

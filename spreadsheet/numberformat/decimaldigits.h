@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 // Decimal digits of a number as the spreadsheet application sees them: it keeps 15 significant
 // digits and rounds halves away from zero on those digits, so 2.675 shown with two decimals is
@@ -32,4 +32,4 @@ int decimalExponent(double value);
 // Integer as decimal text, for exponents and date parts.
 std::string integerText(long long value, int minimumDigits = 1);
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

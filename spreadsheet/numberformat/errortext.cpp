@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<xl::ErrorValue> parseErrorText(std::string_view text)
     return std::nullopt;
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

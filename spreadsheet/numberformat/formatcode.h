@@ -11,7 +11,7 @@
 // A format code as the interpreter keeps it once parsed: sections of tokens. Shared by the parse
 // and the showing of this folder; nothing outside the folder uses it.
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 enum class TokenKind {
     Literal,
@@ -100,4 +100,4 @@ std::string placeDigits(const FormatSection& section, double value, bool withSig
 // What a date or time token shows for a serial split into its parts; literals show as they are.
 std::string dateTimeText(const Token& token, const DateTimeParts& parts, const FormatSection& section);
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

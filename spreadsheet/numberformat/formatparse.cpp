@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -530,4 +530,4 @@ std::vector<FormatSection> parseFormatCode(std::string_view code)
     return sections;
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

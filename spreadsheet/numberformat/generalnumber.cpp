@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::vector<std::string> generalNumberForms(double value)
     return forms;
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 // The texts a number may show in the General format, best first. The spreadsheet application
 // shows at most 11 characters (a minus sign not counted), with as many decimals as fit and
@@ -12,4 +12,4 @@ namespace penmoor::picture {
 // falls back to shorter scientific forms; the caller shows the first text that fits its cell.
 std::vector<std::string> generalNumberForms(double value);
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -202,4 +202,4 @@ GeneralSide generalSide(const xl::Value& value)
     return GeneralSide::Left;
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

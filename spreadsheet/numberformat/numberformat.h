@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 // Colour that a format section asks for: none (the font's own), a fixed colour ([Red]) or an
 // entry of the workbook palette ([Color10]).
@@ -74,4 +74,4 @@ FormatKind formatKind(std::string_view code);
 // cell keeps such a format, and the cell's number reads back as a date.
 bool isDateFormat(std::string_view code);
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

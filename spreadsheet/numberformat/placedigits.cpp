@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -225,4 +225,4 @@ std::string placeDigits(const FormatSection& section, double value, bool withSig
     return DigitWriter(section, value).write(withSign, fillOffset);
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::optional<DateTimeParts> splitSerial(double serial, int subsecondDigits)
     return parts;
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

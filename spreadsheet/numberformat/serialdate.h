@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 // A date-time serial number of the 1900 date system split into what date and time formats show.
 // Serial 1 is 1 January 1900 and, as in the spreadsheet application, serial 60 is the
@@ -23,4 +23,4 @@ struct DateTimeParts {
 // No value for serials the application cannot show as a date: negative or after 31 December 9999.
 std::optional<DateTimeParts> splitSerial(double serial, int subsecondDigits);
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::vector<ShownForm> FormatSection::showDateTime(double serial) const
     return { form };
 }
 
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace penmoor::picture {
+namespace penmoor::numberformat {
 namespace {
 
 struct Case {
@@ -247,4 +247,4 @@ TEST(NumberFormatTest, EveryPrefixOfAnyCodeIsSafeToShow)
 }
 
 } // namespace
-} // namespace penmoor::picture
+} // namespace penmoor::numberformat

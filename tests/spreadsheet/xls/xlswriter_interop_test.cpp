@@ -202,7 +202,7 @@ TEST(XlsInterop, GnumericRecalculatesToTheCachedResults)
         } else if (const bool* flag = std::get_if<bool>(&cached)) {
             EXPECT_EQ(shown, *flag ? "TRUE" : "FALSE") << where;
         } else if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&cached)) {
-            EXPECT_EQ(shown, picture::errorText(*error)) << where;
+            EXPECT_EQ(shown, numberformat::errorText(*error)) << where;
         }
         ++checked;
     });
