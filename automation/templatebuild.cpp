@@ -5,10 +5,10 @@
 #include "automation/existing.h"
 #include "automation/picturefile.h"
 #include "automation/temporaryworkbook.h"
-#include "model/windowplan.h"
-#include "report/twelvemonthcashflow.h"
 #include "base/fileutils.h"
 #include "base/utf8path.h"
+#include "model/windowplan.h"
+#include "report/twelvemonthcashflow.h"
 
 #include <utility>
 

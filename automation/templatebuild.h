@@ -3,13 +3,13 @@
 #include "automation/contract/application.h"
 #include "automation/mainwindow.h"
 #include "automation/previewwindow.h"
-#include "base/privatefolder.h"
 #include "automation/sharedapplication.h"
 #include "automation/statements.h"
+#include "base/privatefolder.h"
+#include "base/unitrandom.h"
 #include "model/cashflowplan.h"
 #include "model/mainwindowview.h"
 #include "model/options.h"
-#include "base/unitrandom.h"
 
 #include <filesystem>
 #include <functional>

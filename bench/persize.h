@@ -10,8 +10,7 @@ namespace penmoor::bench {
 
 // Registers name/S, name/M and name/L, each running stage(state, size), timed in
 // milliseconds. Returns true, so that a namespace-scope constant can do it at start-up.
-template <class Stage>
-bool registerPerSize(const std::string& name, Stage stage)
+template <class Stage> bool registerPerSize(const std::string& name, Stage stage)
 {
     for (const PlanSize& size : kPlanSizes) {
         benchmark::RegisterBenchmark((name + "/" + std::string(size.name)).c_str(),

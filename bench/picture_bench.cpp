@@ -3,11 +3,11 @@
 // of a painted block with its rows below that bound.
 #include "bench/persize.h"
 #include "bench/picturesheet.h"
-#include "spreadsheet/paint/enginepicturerenderer.h"
 #include "spreadsheet/layout/picturelayout.h"
+#include "spreadsheet/layout/workbookregion.h"
+#include "spreadsheet/paint/enginepicturerenderer.h"
 #include "spreadsheet/paint/qttextmetrics.h"
 #include "spreadsheet/paint/sheetpainter.h"
-#include "spreadsheet/layout/workbookregion.h"
 
 #include <QGuiApplication>
 

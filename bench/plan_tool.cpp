@@ -152,14 +152,9 @@ private:
     void field(bool flag) { m_out += flag ? '1' : '0'; }
 
     // Appends each value as a field of the current record.
-    template <class... Values>
-    void put(const Values&... values)
-    {
-        ((m_out += '\t', field(values)), ...);
-    }
+    template <class... Values> void put(const Values&... values) { ((m_out += '\t', field(values)), ...); }
 
-    template <class... Values>
-    void line(std::string_view kind, const Values&... values)
+    template <class... Values> void line(std::string_view kind, const Values&... values)
     {
         m_out.append(kind);
         put(values...);

@@ -3,10 +3,10 @@
 #include "app/buildtool/itemsfile.h"
 #include "app/buildtool/outputpaths.h"
 #include "app/buildtool/periodchecks.h"
-#include "model/defaultlist.h"
-#include "model/itemrules.h"
 #include "base/fileutils.h"
 #include "base/text.h"
+#include "model/defaultlist.h"
+#include "model/itemrules.h"
 
 #include <algorithm>
 #include <set>

@@ -5,13 +5,13 @@
 #include "automation/statements.h"
 #include "automation/templatebuild.h"
 #include "automation/temporaryworkbook.h"
-#include "model/cashflowplan.h"
-#include "model/defaultlist.h"
 #include "base/filereplace.h"
 #include "base/fileutils.h"
 #include "base/newentry.h"
 #include "base/unitrandom.h"
 #include "base/utf8path.h"
+#include "model/cashflowplan.h"
+#include "model/defaultlist.h"
 
 #include <stdexcept>
 #include <tuple>

@@ -1,12 +1,12 @@
 #include "app/buildtool/itemsfile.h"
 
 #include "app/buildtool/buildrequest.h"
+#include "base/text.h"
+#include "base/utf8path.h"
 #include "model/defaultlist.h"
 #include "model/itemindex.h"
 #include "model/itemrules.h"
 #include "model/templateitem.h"
-#include "base/utf8path.h"
-#include "base/text.h"
 
 #include <algorithm>
 #include <array>

@@ -42,7 +42,9 @@ void prepareHeapForOneBuild(std::size_t itemCount)
 
 #else
 
-void prepareHeapForOneBuild(std::size_t) { }
+void prepareHeapForOneBuild(std::size_t)
+{
+}
 
 #endif
 

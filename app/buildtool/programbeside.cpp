@@ -24,8 +24,8 @@ namespace {
 
 std::runtime_error notStarted(const fs::path& program, const std::error_code& reason)
 {
-    return std::runtime_error("The program \"" + utf8Text(program) + "\" that makes the picture cannot be started: "
-        + reason.message() + ".");
+    return std::runtime_error("The program \"" + utf8Text(program)
+        + "\" that makes the picture cannot be started: " + reason.message() + ".");
 }
 
 } // namespace
@@ -47,8 +47,8 @@ int runProgramBeside(const std::string& program, char**)
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    if (!CreateProcessW(target.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-            &process)) {
+    if (!CreateProcessW(
+            target.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
         throw notStarted(target, fromWindowsError(GetLastError()));
     }
     CloseHandle(process.hThread);

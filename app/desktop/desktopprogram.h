@@ -2,11 +2,11 @@
 
 #include "app/desktop/previewonfirstuse.h"
 #include "automation/builddriver.h"
+#include "base/unitrandom.h"
 #include "model/currentyear.h"
 #include "model/settingsstore.h"
 #include "shell/dialogs.h"
 #include "shell/makerpage.h"
-#include "base/unitrandom.h"
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "ui/main/form1.h"
 #include "ui/preview/form2.h"

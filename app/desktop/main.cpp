@@ -1,9 +1,9 @@
 // penmoor: the desktop program. Sets up the application, the user's settings store and the
 // dialogs, then runs the main window until the program ends with one of its windows.
 #include "app/desktop/desktopprogram.h"
-#include "shell/qt/qsettingsstore.h"
 #include "shell/qt/applicationicon.h"
 #include "shell/qt/desktop.h"
+#include "shell/qt/qsettingsstore.h"
 #include "shell/qt/qtdialogs.h"
 #include "shell/qt/qtpaths.h"
 

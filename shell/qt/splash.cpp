@@ -1,10 +1,10 @@
 #include "shell/qt/splash.h"
 
-#include "shell/developmentrun.h"
 #include "base/fileutils.h"
+#include "shell/developmentrun.h"
 #include "shell/qt/qtpaths.h"
-#include "shell/splashrules.h"
 #include "shell/qt/windowutils.h"
+#include "shell/splashrules.h"
 
 #include <QCheckBox>
 #include <QEventLoop>

@@ -2,9 +2,9 @@
 
 #include "automation/contract/constants.h"
 #include "automation/contract/error.h"
+#include "base/text.h"
 #include "spreadsheet/builtin/contractvalues.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "base/text.h"
 
 #include <cmath>
 

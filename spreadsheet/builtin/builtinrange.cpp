@@ -1,6 +1,7 @@
 #include "spreadsheet/builtin/builtinrange.h"
 
 #include "automation/contract/error.h"
+#include "base/text.h"
 #include "spreadsheet/builtin/builtinformatting.h"
 #include "spreadsheet/builtin/contractvalues.h"
 #include "spreadsheet/formula/cellentry.h"
@@ -8,7 +9,6 @@
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/recalculation.h"
 #include "spreadsheet/formula/valuetext.h"
-#include "base/text.h"
 
 #include <algorithm>
 #include <cmath>

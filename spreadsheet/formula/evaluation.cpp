@@ -1,7 +1,7 @@
 #include "spreadsheet/formula/evaluation.h"
 
-#include "spreadsheet/formula/valuetext.h"
 #include "base/text.h"
+#include "spreadsheet/formula/valuetext.h"
 
 #include <algorithm>
 #include <cmath>

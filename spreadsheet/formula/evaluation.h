@@ -1,8 +1,8 @@
 #pragma once
 
 #include "automation/contract/value.h"
-#include "spreadsheet/workbook/token.h"
 #include "spreadsheet/workbook/address.h"
+#include "spreadsheet/workbook/token.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "spreadsheet/formula/evaluator.h"
 
-#include "spreadsheet/formula/functions.h"
 #include "base/text.h"
+#include "spreadsheet/formula/functions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -68,7 +68,8 @@ void wrapParagraph(std::string_view paragraph, const CellFont& font, int boxWidt
 
 } // namespace
 
-std::string expandFill(const numberformat::ShownForm& form, const CellFont& font, int boxWidth, const TextMetrics& metrics)
+std::string expandFill(
+    const numberformat::ShownForm& form, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
     if (form.fillOffset == std::string::npos) {
         return form.text;
@@ -79,7 +80,8 @@ std::string expandFill(const numberformat::ShownForm& form, const CellFont& font
     return text;
 }
 
-std::string fitNumber(const numberformat::ShownValue& shown, const CellFont& font, int boxWidth, const TextMetrics& metrics)
+std::string fitNumber(
+    const numberformat::ShownValue& shown, const CellFont& font, int boxWidth, const TextMetrics& metrics)
 {
     for (const numberformat::ShownForm& form : shown.forms) {
         if (metrics.width(font, form.text) <= boxWidth) {

@@ -237,7 +237,8 @@ private:
 
     // The lines a value shows in a box: a number fitted to it (or "#" signs), a text wrapped to
     // it or on one line.
-    std::vector<std::string> shownLines(const numberformat::ShownValue& shown, const CellFormat& format, int boxWidth) const
+    std::vector<std::string> shownLines(
+        const numberformat::ShownValue& shown, const CellFormat& format, int boxWidth) const
     {
         if (shown.isNumber) {
             return { fitNumber(shown, format.font, boxWidth, m_metrics) };
@@ -263,7 +264,7 @@ private:
         const numberformat::GeneralSide general = numberformat::generalSide(value);
         return general == numberformat::GeneralSide::Right ? HorizontalAlignment::Right
             : general == numberformat::GeneralSide::Center ? HorizontalAlignment::Center
-                                             : HorizontalAlignment::Left;
+                                                           : HorizontalAlignment::Left;
     }
 
     // The clip of a line `overflow` pixels too wide for its single cell, widened into the empty

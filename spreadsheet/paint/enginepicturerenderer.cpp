@@ -1,7 +1,7 @@
 #include "spreadsheet/paint/enginepicturerenderer.h"
 
-#include "spreadsheet/paint/sheetpainter.h"
 #include "spreadsheet/layout/workbookregion.h"
+#include "spreadsheet/paint/sheetpainter.h"
 
 namespace penmoor::picture {
 

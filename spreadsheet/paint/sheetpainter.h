@@ -2,8 +2,8 @@
 
 #include "automation/contract/picture.h"
 #include "spreadsheet/layout/picturelayout.h"
-#include "spreadsheet/paint/qttextmetrics.h"
 #include "spreadsheet/layout/sheetregion.h"
+#include "spreadsheet/paint/qttextmetrics.h"
 
 namespace penmoor::picture {
 

@@ -1,8 +1,8 @@
 #include "spreadsheet/xls/cellformats.h"
 
+#include "base/unicode.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/numberformats.h"
-#include "base/unicode.h"
 
 #include <algorithm>
 #include <cmath>

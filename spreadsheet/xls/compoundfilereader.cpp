@@ -1,10 +1,10 @@
 #include "spreadsheet/xls/compoundfilereader.h"
 
+#include "base/unicode.h"
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/compoundfileformat.h"
 #include "spreadsheet/xls/compoundfilenames.h"
 #include "spreadsheet/xls/formaterror.h"
-#include "base/unicode.h"
 
 #include <algorithm>
 #include <cstring>

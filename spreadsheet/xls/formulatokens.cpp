@@ -1,11 +1,11 @@
 #include "spreadsheet/xls/formulatokens.h"
 
+#include "base/unicode.h"
 #include "spreadsheet/formula/functiontable.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/bytebuffer.h"
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/formaterror.h"
-#include "base/unicode.h"
 
 #include <array>
 #include <cmath>

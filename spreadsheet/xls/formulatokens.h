@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spreadsheet/workbook/token.h"
 #include "spreadsheet/workbook/address.h"
+#include "spreadsheet/workbook/token.h"
 #include "spreadsheet/xls/bytebuffer.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "spreadsheet/xls/globalsreader.h"
 
+#include "base/unicode.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/numberformats.h"
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/sharedstrings.h"
-#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "spreadsheet/xls/sharedstrings.h"
 
+#include "base/unicode.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/formaterror.h"
-#include "base/unicode.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ std::uint32_t SharedStrings::indexOf(std::string_view text) const
 std::size_t SharedStrings::slotOf(std::string_view text) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view> {}(text) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = std::hash<std::string_view> {}(text)&mask;; slot = (slot + 1) & mask) {
         if (m_slots[slot] == 0 || m_texts[m_slots[slot] - 1] == text)
             return slot;
     }

@@ -378,7 +378,8 @@ private:
     {
         auto found = m_countsFromFirstDay.find(xf);
         if (found == m_countsFromFirstDay.end()) {
-            const bool counts = numberformat::formatKind(m_globals.numberFormat(xf)) == numberformat::FormatKind::DateTime;
+            const bool counts
+                = numberformat::formatKind(m_globals.numberFormat(xf)) == numberformat::FormatKind::DateTime;
             found = m_countsFromFirstDay.emplace(xf, counts).first;
         }
         return found->second;

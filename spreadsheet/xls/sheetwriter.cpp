@@ -1,10 +1,10 @@
 #include "spreadsheet/xls/sheetwriter.h"
 
+#include "base/unicode.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/formulatokens.h"
 #include "spreadsheet/xls/sheetrecords.h"
-#include "base/unicode.h"
 #include "spreadsheet/xls/units.h"
 
 #include <algorithm>

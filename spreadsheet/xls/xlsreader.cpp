@@ -1,11 +1,11 @@
 #include "spreadsheet/xls/xlsreader.h"
 
 #include "automation/contract/error.h"
+#include "base/unicode.h"
 #include "spreadsheet/xls/compoundfilereader.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/globalsreader.h"
 #include "spreadsheet/xls/sheetreader.h"
-#include "base/unicode.h"
 
 #include <set>
 

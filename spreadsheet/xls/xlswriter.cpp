@@ -1,6 +1,7 @@
 #include "spreadsheet/xls/xlswriter.h"
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/biffstrings.h"
 #include "spreadsheet/xls/cellformats.h"
@@ -8,7 +9,6 @@
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/sharedstrings.h"
 #include "spreadsheet/xls/sheetwriter.h"
-#include "base/unicode.h"
 
 namespace penmoor::xls {
 

@@ -1,6 +1,6 @@
-#include "base/privatefolder.h"
 #include "automation/temporaryworkbook.h"
 #include "base/newentry.h"
+#include "base/privatefolder.h"
 #include "base/utf8path.h"
 #include "tests/automation/scriptedrandom.h"
 #include "tests/support/errortext.h"

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(FileUtilsTest, FileExistsOnlyForReadableFiles)
 {
-    const bool links = makeLink(folder / "book.xls", folder / "link.xls")
-        && makeLink(folder / "gone.xls", folder / "dangling.xls");
+    const bool links
+        = makeLink(folder / "book.xls", folder / "link.xls") && makeLink(folder / "gone.xls", folder / "dangling.xls");
     const std::string withNul = (folder / "book.xls").string() + std::string(1, '\0') + "x";
 
     struct Case {

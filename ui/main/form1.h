@@ -2,13 +2,13 @@
 
 #include "automation/contract/application.h"
 #include "automation/mainwindow.h"
+#include "base/unitrandom.h"
 #include "model/currentyear.h"
 #include "model/mainwindowview.h"
 #include "model/options.h"
 #include "model/settingsstore.h"
 #include "shell/dialogs.h"
 #include "shell/makerpage.h"
-#include "base/unitrandom.h"
 #include "ui/main/itemeditor.h"
 
 #include <array>

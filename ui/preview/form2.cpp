@@ -1,8 +1,8 @@
 #include "ui/preview/form2.h"
 
-#include "shell/qt/applicationicon.h"
-#include "shell/errorreport.h"
 #include "base/fileutils.h"
+#include "shell/errorreport.h"
+#include "shell/qt/applicationicon.h"
 #include "shell/qt/handpointer.h"
 #include "shell/qt/windowutils.h"
 #include "ui/preview/picturebox.h"

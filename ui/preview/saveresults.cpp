@@ -1,8 +1,8 @@
 #include "ui/preview/saveresults.h"
 
-#include "shell/errorreport.h"
 #include "base/filereplace.h"
 #include "base/fileutils.h"
+#include "shell/errorreport.h"
 
 #include <cerrno>
 #include <cstdint>

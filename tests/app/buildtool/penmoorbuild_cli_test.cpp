@@ -72,8 +72,8 @@ TEST(PenmoorBuildCli, AFailingBuildExitsWithStatusOneAndLeavesNoPartialOutput)
     const auto result
         = runPenmoorBuild({ "--picture", "/proc/penmoor-build-test.png", "-o", (folder / "plan.xls").string() });
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.errors.rfind("penmoor-build: the build failed: Could not create the picture in \"/proc\": ", 0),
-        0u)
+    EXPECT_EQ(
+        result.errors.rfind("penmoor-build: the build failed: Could not create the picture in \"/proc\": ", 0), 0u)
         << result.errors;
     EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
     EXPECT_EQ(readFile(folder / "plan.xls"), xls::test::bytesOf("an older plan"));

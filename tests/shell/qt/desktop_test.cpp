@@ -1,6 +1,6 @@
+#include "shell/makerpage.h"
 #include "shell/qt/applicationicon.h"
 #include "shell/qt/desktop.h"
-#include "shell/makerpage.h"
 
 #include <QDesktopServices>
 #include <QIcon>

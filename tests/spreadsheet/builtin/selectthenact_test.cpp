@@ -1,7 +1,7 @@
 // Select-then-act sequences through the spreadsheet contract and what they leave in the model.
 #include "tests/spreadsheet/builtin/builtinfixture.h"
-#include "tests/support/repeatedtext.h"
 #include "tests/support/errortext.h"
+#include "tests/support/repeatedtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "spreadsheet/formula/r1c1parser.h"
 #include "spreadsheet/formula/r1c1printer.h"
-#include "tests/support/repeatedtext.h"
 #include "tests/support/errortext.h"
+#include "tests/support/repeatedtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "automation/contract/constants.h"
 #include "spreadsheet/builtin/builtinapplication.h"
-#include "spreadsheet/paint/enginepicturerenderer.h"
 #include "spreadsheet/layout/geometry.h"
 #include "spreadsheet/layout/picturelayout.h"
+#include "spreadsheet/paint/enginepicturerenderer.h"
 #include "spreadsheet/paint/qtpicture.h"
 
 #include <QImage>

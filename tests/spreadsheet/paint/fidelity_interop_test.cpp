@@ -1,6 +1,6 @@
+#include "spreadsheet/layout/workbookregion.h"
 #include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/sheetpainter.h"
-#include "spreadsheet/layout/workbookregion.h"
 #include "spreadsheet/xls/xlswriter.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/support/xls/readers.h"

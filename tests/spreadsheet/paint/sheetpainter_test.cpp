@@ -1,7 +1,7 @@
 #include "automation/contract/error.h"
 #include "automation/picturefile.h"
-#include "spreadsheet/paint/qttextmetrics.h"
 #include "spreadsheet/paint/qtpicture.h"
+#include "spreadsheet/paint/qttextmetrics.h"
 #include "spreadsheet/paint/sheetpainter.h"
 #include "tests/spreadsheet/layout/syntheticregion.h"
 #include "tests/support/temporaryfolder.h"

@@ -1,6 +1,6 @@
 #include "spreadsheet/workbook/workbook.h"
-#include "tests/support/repeatedtext.h"
 #include "tests/support/errortext.h"
+#include "tests/support/repeatedtext.h"
 
 #include <gtest/gtest.h>
 

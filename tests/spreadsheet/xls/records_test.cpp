@@ -1,11 +1,11 @@
 // The BIFF record layer: record bounds, and the shared string table split across CONTINUE
 // records exactly as readers expect it.
+#include "base/unicode.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/recordreader.h"
 #include "spreadsheet/xls/sharedstrings.h"
-#include "base/unicode.h"
 #include "tests/support/xls/recorddump.h"
 
 #include <gtest/gtest.h>
