@@ -16,7 +16,7 @@ void preferHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::si
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = (start + size) & ~(kHugePage - 1);
     if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+        madvise(const_cast<char*>(static_cast<const char*>(data)) + (first - start), end - first, MADV_HUGEPAGE);
 #endif
 }
 

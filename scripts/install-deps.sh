@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # fuzzing: clang with libFuzzer and the sanitizer runtimes
     clang libclang-rt-14-dev
+    # the tree's own checks: the house format and the curated lint
+    clang-format clang-tidy
     # fonts: Liberation Sans is metric-compatible with Arial, used by the sheet picture
     fonts-liberation
     # independent readers of the .xls files, used by the format tests

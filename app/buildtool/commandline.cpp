@@ -134,7 +134,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, int curr
             }
             mode = option->name;
         }
-        const std::size_t count = static_cast<std::size_t>(option->valueCount);
+        const auto count = static_cast<std::size_t>(option->valueCount);
         if (arguments.size() - i - 1 < count) {
             throw UsageError(name + " needs " + (count == 1 ? "a value." : std::to_string(count) + " values."));
         }

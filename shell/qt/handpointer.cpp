@@ -32,7 +32,7 @@ bool isCursorFile(const QByteArray& bytes)
 
 QCursor loadHandPointer(const std::filesystem::path& programFolder)
 {
-    const QCursor hand(Qt::PointingHandCursor);
+    QCursor hand(Qt::PointingHandCursor);
     const std::filesystem::path file = programFolder / kHandPointerFileName;
     if (!FileExists(file)) {
         return hand;

@@ -150,8 +150,10 @@ private:
                 break;
         }
         parsePrimary();
-        for (auto sign = signs.rbegin(); sign != signs.rend(); ++sign)
-            emitOperator(*sign == '-' ? Operator::UnaryMinus : Operator::UnaryPlus);
+        // The sign nearest the operand applies first.
+        std::reverse(signs.begin(), signs.end());
+        for (const char sign : signs)
+            emitOperator(sign == '-' ? Operator::UnaryMinus : Operator::UnaryPlus);
         while (accept("%"))
             emitOperator(Operator::Percent);
     }

@@ -105,11 +105,11 @@ ScientificDigits scientificDigits(double value, int decimals)
     ScientificDigits result;
     Significant number = significant(value);
     if (number.digits.empty()) {
-        result.digits.assign(static_cast<std::size_t>(decimals + 1), '0');
+        result.digits.assign(static_cast<std::size_t>(decimals) + 1, '0');
         return result;
     }
     roundTo(number, decimals + 1);
-    number.digits.resize(static_cast<std::size_t>(decimals + 1), '0');
+    number.digits.resize(static_cast<std::size_t>(decimals) + 1, '0');
     result.digits = number.digits;
     result.exponent = number.exponent;
     return result;

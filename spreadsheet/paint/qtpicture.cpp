@@ -54,7 +54,7 @@ QImage toImage(xl::Picture picture)
     QImage image(
         reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height, bytesPerLine(picture),
         QImage::Format_ARGB32, [](void* owned) { delete static_cast<Pixels*>(owned); }, pixels.get());
-    pixels.release();
+    static_cast<void>(pixels.release()); // the image owns them now
     setResolution(image);
     return image;
 }

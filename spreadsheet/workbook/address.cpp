@@ -191,7 +191,7 @@ std::string formatAddress(const Region& region, AddressStyle style)
         return rowText(region.firstRow) + ":" + rowText(region.lastRow);
     if (region.spansAllRows())
         return columnText(region.firstColumn) + ":" + columnText(region.lastColumn);
-    const std::string topLeft = columnText(region.firstColumn) + rowText(region.firstRow);
+    std::string topLeft = columnText(region.firstColumn) + rowText(region.firstRow);
     if (region.isSingleCell())
         return topLeft;
     return topLeft + ":" + columnText(region.lastColumn) + rowText(region.lastRow);

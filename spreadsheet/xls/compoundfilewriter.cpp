@@ -261,7 +261,7 @@ void checkNames(std::span<const CompoundStream> streams)
 Layout checkedLayout(std::span<const CompoundStream> streams)
 {
     checkNames(streams);
-    const Layout layout = planLayout(streams);
+    Layout layout = planLayout(streams);
     if (kHeaderSize + std::uint64_t { layout.totalSectors } * kSectorSize > kMaxFileSize)
         throw WriteError("the workbook would be larger than the 2 GB an .xls file can hold");
     return layout;

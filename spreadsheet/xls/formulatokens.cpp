@@ -384,7 +384,7 @@ private:
 // postfix array on a stack of the tokens that produced each operand.
 void FormulaEncoder::markReferenceOperands(const TokenArray& tokens, CellPosition cell)
 {
-    constexpr std::size_t kComputed = static_cast<std::size_t>(-1);
+    constexpr auto kComputed = static_cast<std::size_t>(-1);
     m_byReference.assign(tokens.size(), false);
     m_roots.clear();
     auto pop = [&]() {

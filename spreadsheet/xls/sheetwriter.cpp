@@ -265,7 +265,7 @@ private:
                     blankFirst = span.firstColumn;
                 }
                 m_blankXfs.insert(
-                    m_blankXfs.end(), static_cast<std::size_t>(span.lastColumn - span.firstColumn + 1), xf);
+                    m_blankXfs.end(), static_cast<std::size_t>(span.lastColumn - span.firstColumn) + 1, xf);
                 continue;
             }
             flushBlanks(row, blankFirst);

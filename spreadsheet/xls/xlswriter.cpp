@@ -175,6 +175,7 @@ std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
     writePalette(writer, palette);
     writer.u16Record(biff::kUsesElfs, 0);
     std::vector<std::size_t> positions;
+    positions.reserve(static_cast<std::size_t>(workbook.sheetCount()));
     for (int index = 0; index < workbook.sheetCount(); ++index)
         positions.push_back(writeBoundSheet(writer, utf8ToUtf16(workbook.sheet(index).name())));
     writer.begin(biff::kCountry);
