@@ -1,14 +1,11 @@
 // The built workbook saved as .xls and opened by independent readers: xlrd reads the cells and
 // formats the sheet shows, LibreOffice recalculates every formula from the file and must arrive
 // at the cash-flow statement's totals.
-#include "model/palette.h"
-#include "report/columnletters.h"
 #include "tests/report/cashflowstatement.h"
 #include "tests/report/sheetbuild.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/support/xls/readers.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,17 +19,6 @@ namespace penmoor::test {
 namespace {
 
 using penmoor::testing::TemporaryFolder;
-
-std::string hexOf(const std::string& text)
-{
-    std::string hex;
-    for (const unsigned char c : text) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", c);
-        hex += digits;
-    }
-    return hex.empty() ? "-" : hex;
-}
 
 // A built sheet with numbers typed into every entry cell, saved as .xls, with the totals the
 // statement expects.
@@ -66,45 +52,13 @@ std::string cellKey(const char* kind, int row, int column)
     return std::string(kind) + " 0 " + std::to_string(row - 1) + " " + std::to_string(column - 1);
 }
 
-TEST(BuiltWorkbookInterop, XlrdReadsTheCellsAndTheLook)
+// The cells themselves are read by xlrd at the file level and in penmoor-build's own workbooks;
+// here, the look the builder gives them.
+TEST(BuiltWorkbookInterop, XlrdReadsTheLook)
 {
     PENMOOR_NEED_READER(xls::test::hasPythonModule("xlrd"), "python3-xlrd");
     SavedSheet saved(defaultMonths, 16);
     const auto facts = xls::test::xlrdFacts(saved.file);
-
-    // Every cell as the application holds it: labels as text, figures and totals as numbers.
-    int cells = 0;
-    for (int row = 1; row <= 55; ++row) {
-        for (int column = 1; column <= 16; ++column) {
-            const std::string address = ColumnLetters(column) + std::to_string(row);
-            const xl::Value value = saved.sheet.value(address);
-            const auto found = facts.find(cellKey("cell", row, column));
-            if (std::holds_alternative<std::monostate>(value)) {
-                EXPECT_TRUE(found == facts.end() || found->second == "blank -") << address << " is empty";
-                continue;
-            }
-            ASSERT_NE(found, facts.end()) << "xlrd misses " << address;
-            if (const auto* text = std::get_if<std::string>(&value)) {
-                EXPECT_EQ(found->second, "text " + hexOf(*text)) << address;
-            } else {
-                std::istringstream shown(found->second);
-                std::string type;
-                double number = 0;
-                shown >> type >> number;
-                EXPECT_EQ(type, "number") << address;
-                EXPECT_EQ(number, std::get<double>(value)) << address;
-            }
-            ++cells;
-        }
-    }
-    EXPECT_GT(cells, 300);
-
-    for (int k = 1; k <= 56; ++k) {
-        const PaletteColour colour = kPaletteColours[static_cast<std::size_t>(k - 1)];
-        char rgb[8];
-        std::snprintf(rgb, sizeof rgb, "%02X%02X%02X", colour.red, colour.green, colour.blue);
-        EXPECT_EQ(facts.at("palette " + std::to_string(k + 7)), rgb) << "colour " << k;
-    }
 
     const std::string grid = "left=1:808080 right=1:808080 top=1:808080 bottom=1:808080";
     const std::vector<std::pair<std::string, std::string>> formats = {

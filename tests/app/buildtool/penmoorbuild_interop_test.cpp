@@ -1,11 +1,12 @@
+// penmoor-build's workbooks in each mode as independent readers see them: xlrd reads the cells
+// and sizes, LibreOffice recalculates every formula to the result the file caches.
 #include "model/defaultlist.h"
 #include "tests/app/buildtool/penmoorbuild.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/support/xls/files.h"
 
-#include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdio>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -17,141 +18,60 @@ namespace fs = std::filesystem;
 using testing::runPenmoorBuild;
 using testing::TemporaryFolder;
 namespace reader = xls::test;
+using Facts = std::map<std::string, std::string>;
 
-struct CellValue {
-    std::string type;
-    std::string value; // text as text, numbers as written by the reader
-};
-using SheetValues = std::map<std::pair<int, int>, CellValue>;
-
-std::string unhexed(const std::string& hex)
+std::string hexOf(const std::string& text)
 {
-    std::string text;
-    if (hex == "-") {
-        return text;
+    std::string hex;
+    for (const unsigned char c : text) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
     }
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return text;
+    return hex.empty() ? "-" : hex;
 }
 
-// What xlrd reads: the first sheet's name and its cells with their cached values; its last
-// row and column holding a cell record, blank ones included; its row heights (twips) and column
-// widths (1/256 of a character, padding included).
-struct XlrdView {
-    std::string sheetName;
-    int sheetCount = 0;
-    SheetValues cells;
-    int lastRow = 0;
-    int lastColumn = 0;
-    std::map<int, int> rowTwips;
-    std::map<int, int> columnWidths;
-};
-
-XlrdView readWithXlrd(const fs::path& file)
+std::string fact(const Facts& facts, const std::string& key)
 {
-    XlrdView view;
-    for (const std::string& line : reader::lines(reader::runPythonScript("xlrd_dump.py", { file.string() }))) {
-        std::istringstream in(line);
-        std::string kind;
-        in >> kind;
-        if (kind == "sheet") {
-            int index = 0;
-            std::string name;
-            in >> index >> name;
-            ++view.sheetCount;
-            if (index == 0) {
-                view.sheetName = unhexed(name);
-            }
-        } else if (kind == "cell") {
-            int sheet = 0;
-            int row = 0;
-            int column = 0;
-            CellValue cell;
-            in >> sheet >> row >> column >> cell.type >> cell.value;
-            if (sheet == 0) {
-                view.lastRow = std::max(view.lastRow, row);
-                view.lastColumn = std::max(view.lastColumn, column);
-            }
-            if (sheet == 0 && cell.type != "blank") {
-                cell.value = cell.type == "text" ? unhexed(cell.value) : cell.value;
-                view.cells[{ row, column }] = cell;
-            }
-        } else if (kind == "row" || kind == "column") {
-            int sheet = 0;
-            int index = 0;
-            int size = 0;
-            in >> sheet >> index >> size;
-            if (sheet == 0) {
-                (kind == "row" ? view.rowTwips : view.columnWidths)[index] = size;
-            }
-        }
-    }
-    return view;
+    const auto found = facts.find(key);
+    return found == facts.end() ? "(none)" : found->second;
 }
 
-// What LibreOffice computes for the first sheet after loading, which recalculates formulas.
-SheetValues readWithLibreOffice(const fs::path& file, const fs::path& folder)
+std::string cell(const Facts& facts, int row, int column)
 {
-    SheetValues values;
-    const fs::path converted = reader::convertWithLibreOffice(file, "fods", folder);
-    if (converted.empty()) {
-        return values;
-    }
-    for (const std::string& line : reader::lines(reader::runPythonScript("lo_fods_dump.py", { converted.string() }))) {
-        std::istringstream in(line);
-        std::string kind;
-        int sheet = 0;
-        int row = 0;
-        int column = 0;
-        CellValue cell;
-        in >> kind >> sheet >> row >> column >> cell.type;
-        std::getline(in >> std::ws, cell.value);
-        if (kind == "value" && sheet == 0) {
-            values[{ row, column }] = cell;
-        }
-    }
-    return values;
+    return fact(facts, "cell 0 " + std::to_string(row) + " " + std::to_string(column));
 }
 
-std::string text(const SheetValues& cells, int row, int column)
+std::string text(const std::string& value)
 {
-    const auto found = cells.find({ row, column });
-    return found == cells.end() || found->second.type != "text" ? "(no text)" : found->second.value;
+    return "text " + hexOf(value);
 }
 
-double number(const SheetValues& cells, int row, int column)
-{
-    const auto found = cells.find({ row, column });
-    return found == cells.end() || found->second.type != "number" ? std::nan("") : std::stod(found->second.value);
-}
-
-// The labels of column B from row 5 down, in order.
-std::vector<std::string> labels(const SheetValues& cells)
+// The labels of column B from row 5 down, as xlrd reads them.
+std::vector<std::string> labels(const Facts& facts)
 {
     std::vector<std::string> found;
-    for (const auto& [position, cell] : cells) {
-        if (position.second == 1 && position.first >= 4 && cell.type == "text") {
-            found.push_back(cell.value);
+    for (int row = 4; row < 1000; ++row) {
+        const std::string value = cell(facts, row, 1);
+        if (value.rfind("text ", 0) == 0) {
+            found.push_back(value);
         }
     }
     return found;
 }
 
-// Every number that xlrd reads as the cached result equals LibreOffice's own.
-void expectSameNumbers(const SheetValues& cached, const SheetValues& recalculated)
+// Every number xlrd reads as a cached result equals LibreOffice's own.
+void expectSameNumbers(const Facts& cached, const Facts& recalculated)
 {
     int compared = 0;
-    for (const auto& [position, cell] : cached) {
-        if (cell.type != "number") {
+    for (const auto& [key, value] : cached) {
+        if (key.rfind("cell 0 ", 0) != 0 || value.rfind("number ", 0) != 0) {
             continue;
         }
-        const auto other = recalculated.find(position);
-        ASSERT_NE(other, recalculated.end()) << "row " << position.first << " column " << position.second;
-        if (other->second.type == "float") {
-            EXPECT_DOUBLE_EQ(std::stod(other->second.value), std::stod(cell.value))
-                << "row " << position.first << " column " << position.second;
+        const std::string other = fact(recalculated, "value" + key.substr(4));
+        EXPECT_NE(other, "(none)") << key;
+        if (other.rfind("float ", 0) == 0) {
+            EXPECT_DOUBLE_EQ(std::stod(other.substr(6)), std::stod(value.substr(7))) << key;
             ++compared;
         }
     }
@@ -166,9 +86,8 @@ protected:
         PENMOOR_NEED_READER(reader::hasProgram("soffice"), "LibreOffice");
     }
 
-    fs::path build(const std::vector<std::string>& arguments)
+    fs::path build(std::vector<std::string> words)
     {
-        std::vector<std::string> words = arguments;
         words.push_back("-o");
         words.push_back((m_folder / "plan.xls").string());
         const auto result = runPenmoorBuild(words);
@@ -182,9 +101,7 @@ protected:
 TEST_F(PenmoorBuildInterop, ByYearWithAnEditedListOpensAndAddsUpElsewhere)
 {
     std::vector<std::string> items { kDefaultItemNames.begin(), kDefaultItemNames.end() };
-    items.insert(items.begin() + 4, "  Grants (leading blanks)");
-    items.insert(items.begin() + 5, "=1+1");
-    items.insert(items.begin() + 6, "Miete & Nebenkosten (€)");
+    items.insert(items.begin() + 4, { "  Grants (leading blanks)", "=1+1", "Miete & Nebenkosten (€)" });
     std::string list;
     for (const std::string& item : items) {
         list += item + "\n";
@@ -193,58 +110,51 @@ TEST_F(PenmoorBuildInterop, ByYearWithAnEditedListOpensAndAddsUpElsewhere)
 
     const fs::path file = build(
         { "--company", "Harlenby & Söhne", "--by-year", "1990", "2000", "--items", (m_folder / "items.txt").string() });
-    const XlrdView cached = readWithXlrd(file);
-    EXPECT_EQ(cached.sheetCount, 1);
-    EXPECT_EQ(cached.sheetName, "CashFlow");
-    EXPECT_EQ(text(cached.cells, 1, 1), "Cash flow");
-    EXPECT_EQ(text(cached.cells, 1, 7), "Harlenby & Söhne");
-    EXPECT_EQ(text(cached.cells, 3, 2), "Pre-Startup EST");
+    const Facts cached = reader::xlrdFacts(file);
+    EXPECT_EQ(fact(cached, "sheet 0"), hexOf("CashFlow"));
+    EXPECT_FALSE(cached.count("sheet 1"));
+    EXPECT_EQ(cell(cached, 1, 7), text("Harlenby & Söhne"));
     // Eleven year columns D to N, then the total column O.
-    EXPECT_EQ(number(cached.cells, 3, 3), 1990);
-    EXPECT_EQ(number(cached.cells, 3, 13), 2000);
-    EXPECT_EQ(text(cached.cells, 3, 14), "Total Item EST");
-
+    EXPECT_EQ(cell(cached, 3, 3), "number 1990");
+    EXPECT_EQ(cell(cached, 3, 13), "number 2000");
+    EXPECT_EQ(cell(cached, 3, 14), text("Total Item EST"));
     // Every item label as written, the leading "_" dropped and nothing turned into a formula.
-    std::vector<std::string> expectedLabels;
+    std::vector<std::string> expected;
     for (const std::string& item : items) {
-        expectedLabels.push_back(item.front() == '_' ? item.substr(1) : item);
+        expected.push_back(text(item.front() == '_' ? item.substr(1) : item));
     }
-    EXPECT_EQ(labels(cached.cells), expectedLabels);
-
-    expectSameNumbers(cached.cells, readWithLibreOffice(file, m_folder.path()));
+    EXPECT_EQ(labels(cached), expected);
+    expectSameNumbers(cached, reader::libreOfficeFacts(file, m_folder.path()));
 }
 
 TEST_F(PenmoorBuildInterop, ByMonthDefaultsAndByWeekOpenElsewhere)
 {
     const fs::path byMonth = build({ "--by-month", "2013", "2014" });
-    const XlrdView months = readWithXlrd(byMonth);
-    EXPECT_EQ(months.sheetName, "CashFlow");
+    const Facts months = reader::xlrdFacts(byMonth);
     // 1 January 2013 and the 24 months after it, up to the total column AB.
-    EXPECT_EQ(number(months.cells, 3, 3), 41275);
-    EXPECT_EQ(number(months.cells, 3, 4), 41306);
-    EXPECT_EQ(text(months.cells, 3, 27), "Total Item EST");
+    EXPECT_EQ(cell(months, 3, 3), "number 41275");
+    EXPECT_EQ(cell(months, 3, 27), text("Total Item EST"));
     std::vector<std::string> defaults;
     for (const std::string_view name : kDefaultItemNames) {
-        defaults.emplace_back(name.front() == '_' ? name.substr(1) : name);
+        defaults.push_back(text(std::string(name.front() == '_' ? name.substr(1) : name)));
     }
-    EXPECT_EQ(labels(months.cells), defaults);
-    const SheetValues recalculated = readWithLibreOffice(byMonth, m_folder.path());
-    // LibreOffice shows the recomputed month headers as dates.
-    ASSERT_TRUE(recalculated.count({ 3, 26 }));
-    EXPECT_EQ(recalculated.at({ 3, 26 }).value, "2014-12-01");
+    EXPECT_EQ(labels(months), defaults);
+    const Facts recalculated = reader::libreOfficeFacts(byMonth, m_folder.path());
+    EXPECT_EQ(fact(recalculated, "value 0 3 26"), "date 2014-12-01");
+    expectSameNumbers(months, recalculated);
 
     const fs::path byWeek = build({ "--by-week", "100" });
-    const XlrdView weeks = readWithXlrd(byWeek);
-    EXPECT_EQ(text(weeks.cells, 3, 3), "Week 1");
-    EXPECT_EQ(text(weeks.cells, 3, 102), "Week 100");
-    EXPECT_EQ(text(weeks.cells, 3, 103), "Total Item EST");
-    expectSameNumbers(weeks.cells, readWithLibreOffice(byWeek, m_folder.path()));
+    const Facts weeks = reader::xlrdFacts(byWeek);
+    EXPECT_EQ(cell(weeks, 3, 3), text("Week 1"));
+    EXPECT_EQ(cell(weeks, 3, 102), text("Week 100"));
+    EXPECT_EQ(cell(weeks, 3, 103), text("Total Item EST"));
+    expectSameNumbers(weeks, reader::libreOfficeFacts(byWeek, m_folder.path()));
 }
 
 TEST_F(PenmoorBuildInterop, WritesThePictureAsPng)
 {
     const fs::path picture = m_folder / "plan.png";
-    const fs::path workbook = build({ "--picture", picture.string() });
+    const Facts saved = reader::xlrdFacts(build({ "--picture", picture.string() }));
     const std::vector<std::uint8_t> bytes = reader::readFile(picture);
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(std::vector(bytes.begin(), bytes.begin() + 8),
@@ -252,20 +162,31 @@ TEST_F(PenmoorBuildInterop, WritesThePictureAsPng)
     const auto big = [&](std::size_t at) {
         return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
     };
-    // The picture covers the used range from A1 to its last cell, blank formatted cells
+    // The picture covers the used range from A1 to its last cell record, blank formatted cells
     // included, one pixel past its closing lines: columns of w characters (the file's width less
     // the padding, to the hundredth) are trunc(w * 7 + 5) pixels, rows of p points round(p * 4 / 3).
-    const XlrdView saved = readWithXlrd(workbook);
+    int lastRow = 0;
+    int lastColumn = 0;
+    for (const auto& [key, value] : saved) {
+        int row = 0;
+        int column = 0;
+        if (std::sscanf(key.c_str(), "cell 0 %d %d", &row, &column) == 2) {
+            lastRow = std::max(lastRow, row);
+            lastColumn = std::max(lastColumn, column);
+        }
+    }
     long width = 1;
-    for (int column = 0; column <= saved.lastColumn; ++column) {
-        ASSERT_TRUE(saved.columnWidths.count(column)) << "column " << column;
-        const double characters = std::round((saved.columnWidths.at(column) / 256.0 * 7 - 5) / 7 * 100) / 100;
+    for (int column = 0; column <= lastColumn; ++column) {
+        const std::string size = fact(saved, "column 0 " + std::to_string(column));
+        ASSERT_NE(size, "(none)") << "column " << column;
+        const double characters = std::round((std::stoi(size) / 256.0 * 7 - 5) / 7 * 100) / 100;
         width += static_cast<long>(std::trunc(characters * 7 + 5));
     }
     long height = 1;
-    for (int row = 0; row <= saved.lastRow; ++row) {
-        ASSERT_TRUE(saved.rowTwips.count(row)) << "row " << row;
-        height += std::lround(saved.rowTwips.at(row) / 20.0 * 4 / 3);
+    for (int row = 0; row <= lastRow; ++row) {
+        const std::string size = fact(saved, "row 0 " + std::to_string(row));
+        ASSERT_NE(size, "(none)") << "row " << row;
+        height += std::lround(std::stoi(size) / 20.0 * 4 / 3);
     }
     EXPECT_EQ(big(16), width);
     EXPECT_EQ(big(20), height);

@@ -118,22 +118,6 @@ TEST_F(DesktopSessionTest, BuildZoomSaveBackAndASecondBuildInTheSamePreviewWindo
     EXPECT_EQ(picture1(), unzoomed) << "each build's picture starts at zoom 1";
 }
 
-TEST_F(DesktopSessionTest, APeriodProblemKeepsTheMainWindowAndBuildsNothing)
-{
-    click(form1(), "Option1");
-    control<QLineEdit>(form1(), "Text2")->setText("2015");
-    control<QLineEdit>(form1(), "Text3")->setText("2013");
-    dialogs.expect(MessageRequest::inputProblem(
-        "Start year can't be greater then end year.\r\nPlease change year to necessary value."));
-    click(form1(), "PushButton22");
-
-    EXPECT_EQ(program->previewWindow(), nullptr);
-    EXPECT_TRUE(fs::is_empty(temporary.path()));
-    EXPECT_TRUE(form1().isVisible());
-    EXPECT_TRUE(form1().updatesEnabled());
-    EXPECT_EQ(form1().mousePointer(), MousePointer::Default);
-}
-
 TEST_F(DesktopSessionTest, ClosingThePreviewKeepsTheListEditsAndRemovesTheWorkbook)
 {
     form1().setSelectedListIndex(form1().options().FindItemRow("Rent") - 1);

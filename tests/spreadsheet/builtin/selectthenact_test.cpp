@@ -48,55 +48,6 @@ protected:
     std::shared_ptr<ModelPeek> peek = std::make_shared<ModelPeek>();
 };
 
-TEST_F(SelectThenAct, ClearingAnEdgeAlsoClearsTheTouchingEdgeOfTheNeighbour)
-{
-    // Each case sets one cell's edge and clears the touching edge from the other side.
-    const struct {
-        const char* setCell;
-        int setEdge;
-        const char* clearedCell;
-        int clearedEdge;
-    } cases[] = {
-        { "A4", xl::kEdgeBottom, "A5", xl::kEdgeTop },
-        { "C8", xl::kEdgeTop, "C7", xl::kEdgeBottom },
-        { "E4", xl::kEdgeRight, "F4", xl::kEdgeLeft },
-        { "H4", xl::kEdgeLeft, "G4", xl::kEdgeRight },
-    };
-    for (const auto& c : cases) {
-        select(c.setCell);
-        setBorder(c.setEdge, 16);
-        ASSERT_EQ(lineAt(c.clearedCell, c.clearedEdge), xl::kLineStyleContinuous) << c.clearedCell;
-        select(c.clearedCell);
-        clearBorder(c.clearedEdge);
-        EXPECT_EQ(lineAt(c.setCell, c.setEdge), xl::kLineStyleNone) << c.setCell;
-        EXPECT_EQ(lineAt(c.clearedCell, c.clearedEdge), xl::kLineStyleNone) << c.clearedCell;
-    }
-}
-
-TEST_F(SelectThenAct, BordersOnWholeRowsAreKeptOnceForTheRow)
-{
-    app->Rows("6:6")->Select();
-    setAllBorders();
-    for (int edge : { xl::kEdgeLeft, xl::kEdgeRight, xl::kInsideVertical })
-        clearBorder(edge);
-
-    for (const char* cell : { "A6", "M6", "IV6" }) {
-        EXPECT_EQ(lineAt(cell, xl::kEdgeTop), xl::kLineStyleContinuous) << cell;
-        EXPECT_EQ(lineAt(cell, xl::kEdgeBottom), xl::kLineStyleContinuous) << cell;
-        EXPECT_EQ(lineAt(cell, xl::kEdgeLeft), xl::kLineStyleNone) << cell;
-        EXPECT_EQ(lineAt(cell, xl::kEdgeRight), xl::kLineStyleNone) << cell;
-    }
-    EXPECT_EQ(lineAt("M5", xl::kEdgeBottom), xl::kLineStyleContinuous);
-    EXPECT_EQ(lineAt("M7", xl::kEdgeTop), xl::kLineStyleContinuous);
-    EXPECT_EQ(lineAt("M7", xl::kEdgeLeft), xl::kLineStyleNone);
-
-    // The row carries the format; its 256 cells take no format each, nor do the rows beside it.
-    EXPECT_TRUE(activeModel().rowStyle(6));
-    EXPECT_LE(runsIn(6), 1u);
-    EXPECT_EQ(runsIn(5), 0u);
-    EXPECT_EQ(runsIn(7), 0u);
-}
-
 TEST_F(SelectThenAct, ClearOnCellsKeepsRowHeightsAndColumnWidthsOnly)
 {
     selecting(app->Cells())->Interior()->setColorIndex(2);

@@ -138,9 +138,19 @@ TEST_F(SheetFormats, ClearingLinesTakesTheNeighboursEdgesAndKeepsNoRowFormat)
     EXPECT_FALSE(sheet.rowStyle(6));
     EXPECT_EQ(runsIn(6), 1u);
 
-    // Clearing the left border of C5 takes B5's right line away too.
-    setBorder(Region::cell(5, 3), BorderIndex::EdgeLeft, LineStyle::None);
-    EXPECT_EQ(edgeAt(5, 2, EdgeSide::Right), LineStyle::None);
+    // Clearing an edge of C5 takes the touching line of its neighbour away too, on every side.
+    const struct {
+        BorderIndex cleared;
+        int row;
+        int column;
+        EdgeSide touching;
+    } neighbours[]
+        = { { BorderIndex::EdgeLeft, 5, 2, EdgeSide::Right }, { BorderIndex::EdgeRight, 5, 4, EdgeSide::Left },
+              { BorderIndex::EdgeTop, 4, 3, EdgeSide::Bottom }, { BorderIndex::EdgeBottom, 6, 3, EdgeSide::Top } };
+    for (const auto& n : neighbours) {
+        setBorder(Region::cell(5, 3), n.cleared, LineStyle::None);
+        EXPECT_EQ(edgeAt(n.row, n.column, n.touching), LineStyle::None) << n.row << " " << n.column;
+    }
     EXPECT_EQ(visibleBorder(styles, sheet, Region::cell(5, 3), BorderIndex::EdgeLeft).line, LineStyle::None);
 }
 

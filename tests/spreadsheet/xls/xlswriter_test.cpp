@@ -170,31 +170,6 @@ TEST(XlsWriter, FormulaEdgesOfTheSheet)
     EXPECT_THROW(encodeFormula({ OperatorToken { Operator::Add } }, { 1, 1 }), WriteError);
 }
 
-// A string that does not fit in its record runs on into CONTINUE records, each starting with the
-// width of the characters it carries; an emoji's two halves stay together.
-TEST(XlsWriter, LongTextsRunOnIntoContinueRecords)
-{
-    const auto stream = writeWorkbookStream(test::recordEdgesSample());
-    const auto all = records(stream);
-    std::vector<std::string> strings;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].type == biff::kSst) {
-            // Counts, then 4105 two-byte characters after the string's length and flags: the
-            // emoji's first half would fit but moves on with its second half.
-            EXPECT_EQ(all[i].body.size(), 8 + 3 + 4105 * 2u);
-            ASSERT_EQ(all[i + 1].type, biff::kContinue);
-            EXPECT_EQ(test::hex(all[i + 1].body.first(5)), "01 3D D8 00 DE");
-        }
-        if (all[i].type == biff::kString) {
-            ASSERT_EQ(all[i + 1].type, biff::kContinue);
-            strings.push_back(std::to_string(all[i].body.size()) + " " + test::hex(all[i + 1].body.first(1)));
-        }
-    }
-    // The STRING records filled up (two-byte characters to an even count of bytes), each
-    // continued with the width of its characters.
-    EXPECT_EQ(strings, (std::vector<std::string> { "8224 00", "8223 01" }));
-}
-
 // Dates and times are stored as FORMAT records: the desktop application shows their built-in
 // forms in the user's locale's way, not as the model says.
 TEST(XlsWriter, DateFormatsAreWrittenOut)

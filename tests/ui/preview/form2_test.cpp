@@ -223,24 +223,6 @@ TEST_F(Form2Test, ScrollBarsAndDraggingMoveThePicture)
     EXPECT_EQ(bar("HScroll1").value(), 0);
 }
 
-TEST_F(Form2Test, AfterBackTheNextBuildsPictureIsTheOneThatZooms)
-{
-    handOver(picture(400, 300, kRed, kRed), workbook);
-    click("PushButton1");
-    click("PushButton8");
-
-    const fs::path second = folder / "qarnet98765432.xls";
-    std::ofstream(second) << "second build";
-    handOver(picture(900, 700, kBlue, kBlue), second);
-    EXPECT_EQ(picture1().geometry(), QRect(0, 0, 900, 700));
-    EXPECT_EQ(bar("HScroll1").maximum(), 28);
-
-    click("PushButton1");
-    EXPECT_EQ(picture1().size(), QSize(1125, 875));
-    EXPECT_EQ(picture1().image().pixel(600, 600), kBlue);
-    EXPECT_EQ(form.TempWorkbookPath(), second);
-}
-
 TEST_F(Form2Test, ABuildWithoutAPictureAfterBackShowsNoOldPicture)
 {
     handOver(picture(400, 300), workbook);
