@@ -73,7 +73,7 @@ void Form1::createControls()
         m_boxes[static_cast<std::size_t>(which)] = edit;
         return edit;
     };
-    const auto makeButton = [this](QWidget* parent, const char* name, const char* caption) {
+    const auto makeButton = [](QWidget* parent, const char* name, const char* caption) {
         auto* button = new QPushButton(tr(caption), parent);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
