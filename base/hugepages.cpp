@@ -15,8 +15,9 @@ void preferHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::si
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = (start + size) & ~(kHugePage - 1);
-    if (end > first)
+    if (end > first) {
         madvise(const_cast<char*>(static_cast<const char*>(data)) + (first - start), end - first, MADV_HUGEPAGE);
+    }
 #endif
 }
 

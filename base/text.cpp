@@ -86,11 +86,13 @@ char32_t foldCase(char32_t c)
 {
     const auto after = std::upper_bound(std::begin(kFoldRuns), std::end(kFoldRuns), c,
         [](char32_t code, const FoldRun& run) { return code < run.first; });
-    if (after == std::begin(kFoldRuns))
+    if (after == std::begin(kFoldRuns)) {
         return c;
+    }
     const FoldRun& run = *(after - 1);
-    if (c > run.last || (c - run.first) % run.stride != 0)
+    if (c > run.last || (c - run.first) % run.stride != 0) {
         return c;
+    }
     return static_cast<char32_t>(static_cast<std::int32_t>(c) + run.delta);
 }
 
@@ -109,11 +111,13 @@ int compareFoldingCase(std::string_view a, std::string_view b)
     while (i < a.size() && k < b.size()) {
         const char32_t x = foldCase(decodeUtf8(a, i).value_or(kReplacement));
         const char32_t y = foldCase(decodeUtf8(b, k).value_or(kReplacement));
-        if (x != y)
+        if (x != y) {
             return x < y ? -1 : 1;
+        }
     }
-    if (i < a.size())
+    if (i < a.size()) {
         return 1;
+    }
     return k < b.size() ? -1 : 0;
 }
 
@@ -134,24 +138,28 @@ std::optional<char32_t> decodeUtf8Sequence(std::string_view text, std::size_t& a
         { 0xF8, 0xF0, 3, 0x10000 } } };
     const auto form
         = std::find_if(kForms.begin(), kForms.end(), [lead](const Form& f) { return (lead & f.mask) == f.pattern; });
-    if (form == kForms.end())
+    if (form == kForms.end()) {
         return std::nullopt;
+    }
     char32_t code = lead & static_cast<std::uint8_t>(~form->mask);
     for (int k = 0; k < form->trailing; ++k) {
-        if (at >= text.size() || (static_cast<std::uint8_t>(text[at]) & 0xC0) != 0x80)
+        if (at >= text.size() || (static_cast<std::uint8_t>(text[at]) & 0xC0) != 0x80) {
             return std::nullopt;
+        }
         code = code << 6 | (static_cast<std::uint8_t>(text[at++]) & 0x3Fu);
     }
-    if (code < form->smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    if (code < form->smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return std::nullopt;
+    }
     return code;
 }
 
 bool isValidUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        if (!decodeUtf8(text, at))
+        if (!decodeUtf8(text, at)) {
             return false;
+        }
     }
     return true;
 }
@@ -159,8 +167,9 @@ bool isValidUtf8(std::string_view text)
 std::size_t utf16Length(std::string_view text)
 {
     std::size_t units = 0;
-    for (std::size_t at = 0; at < text.size();)
+    for (std::size_t at = 0; at < text.size();) {
         units += decodeUtf8(text, at).value_or(kReplacement) >= 0x10000 ? 2 : 1;
+    }
     return units;
 }
 
@@ -174,8 +183,9 @@ std::size_t characterLength(std::string_view text, std::size_t at)
 std::string_view leadingCharacters(std::string_view text, std::size_t count)
 {
     std::size_t at = 0;
-    for (std::size_t taken = 0; taken < count && at < text.size(); ++taken)
+    for (std::size_t taken = 0; taken < count && at < text.size(); ++taken) {
         decodeUtf8(text, at);
+    }
     return text.substr(0, at);
 }
 

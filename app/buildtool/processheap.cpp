@@ -29,13 +29,15 @@ void prepareHeapForOneBuild(std::size_t itemCount)
     // freed and taken again costs no new page faults. The process ends after one build.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 1024 << 20);
-    if (itemCount < kLargeList)
+    if (itemCount < kLargeList) {
         return;
+    }
     // Grow the heap by the whole advised room at once, advise it, and give it back to the
     // allocator, which serves the build from it; the advice stays with the memory.
     void* room = std::malloc(kAdvisedHeap);
-    if (room == nullptr)
+    if (room == nullptr) {
         return;
+    }
     preferHugePages(room, kAdvisedHeap);
     std::free(room);
 }

@@ -82,8 +82,9 @@ int BuiltinApplication::EnableCancelKey() const
 
 void BuiltinApplication::setEnableCancelKey(int mode)
 {
-    if (mode != xl::kCancelKeyDisabled && mode != xl::kCancelKeyInterrupt && mode != xl::kCancelKeyErrorHandler)
+    if (mode != xl::kCancelKeyDisabled && mode != xl::kCancelKeyInterrupt && mode != xl::kCancelKeyErrorHandler) {
         throw xl::Error("The cancel key mode " + std::to_string(mode) + " is not one of 0, 1 and 2.");
+    }
     state().enableCancelKey = mode;
 }
 
@@ -94,8 +95,9 @@ int BuiltinApplication::Cursor() const
 
 void BuiltinApplication::setCursor(int cursor)
 {
-    if (std::find(kCursors.begin(), kCursors.end(), cursor) == kCursors.end())
+    if (std::find(kCursors.begin(), kCursors.end(), cursor) == kCursors.end()) {
         throw xl::Error("The cursor " + std::to_string(cursor) + " is not supported.");
+    }
     state().cursor = cursor;
 }
 
@@ -167,8 +169,9 @@ double BuiltinApplication::InchesToPoints(double inches) const
 void BuiltinApplication::Quit()
 {
     ApplicationState& application = state();
-    while (!application.documents.empty())
+    while (!application.documents.empty()) {
         closeDocument(application, application.documents.back());
+    }
     application.running = false;
 }
 

@@ -30,8 +30,9 @@ std::string BuiltinFont::Name() const
 
 void BuiltinFont::setName(const std::string& name)
 {
-    if (name.empty() || utf16Length(name) > kMaxFontNameLength)
+    if (name.empty() || utf16Length(name) > kMaxFontNameLength) {
         throw xl::Error("The font name \"" + name + "\" is not valid: it must have 1 to 31 characters.");
+    }
     m_target.format([&](CellStyle& style) { style.font.name = name; });
 }
 
@@ -57,8 +58,9 @@ double BuiltinFont::Size() const
 
 void BuiltinFont::setSize(double points)
 {
-    if (!std::isfinite(points) || points < kMinFontSize || points > kMaxFontSize)
+    if (!std::isfinite(points) || points < kMinFontSize || points > kMaxFontSize) {
         throw xl::Error("The font size " + numberText(points) + " is not valid: it must be 1 to 409 points.");
+    }
     m_target.format([&](CellStyle& style) { style.font.sizePoints = points; });
 }
 
@@ -121,8 +123,9 @@ void BuiltinBorder::setColorIndex(int colorIndex)
     const std::uint8_t color = borderColorFrom(colorIndex);
     m_target.formatBorder(m_border, false, [&](Edge& edge) {
         edge.colorIndex = color;
-        if (edge.line == engine::LineStyle::None)
+        if (edge.line == engine::LineStyle::None) {
             edge.line = engine::LineStyle::Thin;
+        }
     });
 }
 
@@ -138,8 +141,9 @@ void BuiltinBorder::setLineStyle(int lineStyle)
         clear();
     } else if (lineStyle == xl::kLineStyleContinuous) {
         m_target.formatBorder(m_border, false, [](Edge& edge) {
-            if (edge.line == engine::LineStyle::None)
+            if (edge.line == engine::LineStyle::None) {
                 edge.line = engine::LineStyle::Thin;
+            }
         });
     } else {
         throw xl::Error("The border line style " + std::to_string(lineStyle)

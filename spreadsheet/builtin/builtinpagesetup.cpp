@@ -33,10 +33,11 @@ std::string BuiltinPageSetup::PrintArea() const
 void BuiltinPageSetup::setPrintArea(const std::string& address)
 {
     engine::PageSetup& page = setup();
-    if (address.empty())
+    if (address.empty()) {
         page.printArea.reset();
-    else
+    } else {
         page.printArea = parseAddress(address);
+    }
 }
 
 double BuiltinPageSetup::margin(double engine::PageSetup::*field) const
@@ -47,9 +48,10 @@ double BuiltinPageSetup::margin(double engine::PageSetup::*field) const
 void BuiltinPageSetup::setMargin(double engine::PageSetup::*field, double points, const char* name)
 {
     const double inches = points / xl::kPointsPerInch;
-    if (!std::isfinite(points) || inches < 0.0 || inches > kMaxMarginInches)
+    if (!std::isfinite(points) || inches < 0.0 || inches > kMaxMarginInches) {
         throw xl::Error(std::string("The ") + name + " margin of " + numberText(points)
             + " points is not valid: it must be 0 to 3528 points.");
+    }
     setup().*field = inches;
 }
 
@@ -125,8 +127,9 @@ int BuiltinPageSetup::PaperSize() const
 
 void BuiltinPageSetup::setPaperSize(int paperSize)
 {
-    if (paperSize < 1 || paperSize > kMaxPaperSize)
+    if (paperSize < 1 || paperSize > kMaxPaperSize) {
         throw xl::Error("The paper size " + std::to_string(paperSize) + " is not a paper size code (1 to 255).");
+    }
     setup().paperSize = paperSize;
 }
 
@@ -137,8 +140,9 @@ std::optional<int> BuiltinPageSetup::Zoom() const
 
 void BuiltinPageSetup::setZoom(std::optional<int> percent)
 {
-    if (percent && (*percent < kMinZoom || *percent > kMaxZoom))
+    if (percent && (*percent < kMinZoom || *percent > kMaxZoom)) {
         throw xl::Error("The zoom of " + std::to_string(*percent) + "% is not valid: it must be 10 to 400 percent.");
+    }
     setup().zoomPercent = percent;
 }
 
@@ -149,8 +153,9 @@ int BuiltinPageSetup::FitToPagesWide() const
 
 void BuiltinPageSetup::setFitToPagesWide(int pages)
 {
-    if (pages < 0 || pages > kMaxPages)
+    if (pages < 0 || pages > kMaxPages) {
         throw xl::Error("Fitting to " + std::to_string(pages) + " pages wide is not valid: it must be 0 to 32767.");
+    }
     setup().fitToPagesWide = pages;
 }
 
@@ -161,8 +166,9 @@ int BuiltinPageSetup::FitToPagesTall() const
 
 void BuiltinPageSetup::setFitToPagesTall(int pages)
 {
-    if (pages < 0 || pages > kMaxPages)
+    if (pages < 0 || pages > kMaxPages) {
         throw xl::Error("Fitting to " + std::to_string(pages) + " pages tall is not valid: it must be 0 to 32767.");
+    }
     setup().fitToPagesTall = pages;
 }
 

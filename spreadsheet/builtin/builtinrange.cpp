@@ -37,9 +37,10 @@ void BuiltinRange::Select()
 {
     const SheetHandle& handle = m_target.sheet();
     Sheet& sheet = handle.sheet();
-    if (!handle.isActive())
+    if (!handle.isActive()) {
         throw xl::Error("The range " + Address() + " of the sheet \"" + sheet.name()
             + "\" cannot be selected: that sheet is not the active sheet.");
+    }
     sheet.select(region(), region().topLeft());
 }
 
@@ -54,12 +55,14 @@ void BuiltinRange::Clear()
 void BuiltinRange::Merge()
 {
     Sheet& sheet = m_target.sheet().sheet();
-    if (region().isSingleCell())
+    if (region().isSingleCell()) {
         return;
+    }
     // The merged cell shows the top-left cell's content; the others lose theirs.
     CellContent kept;
-    if (const CellContent* content = sheet.content(region().topLeft()))
+    if (const CellContent* content = sheet.content(region().topLeft())) {
         kept = *content;
+    }
     sheet.clearContents(region());
     sheet.setContent(region().topLeft(), std::move(kept));
     sheet.merge(region());
@@ -102,20 +105,23 @@ std::unique_ptr<xl::Range> BuiltinRange::Item(long long index)
         throw xl::Error("The range " + Address() + " has no item " + std::to_string(index)
             + " (items beyond the sheet's edge do not exist).");
     };
-    if (index < 1)
+    if (index < 1) {
         return outside();
+    }
     const long long offset = index - 1;
     switch (m_collection) {
     case Collection::Rows: {
-        if (offset > kMaxRows - block.firstRow)
+        if (offset > kMaxRows - block.firstRow) {
             return outside();
+        }
         const int row = block.firstRow + static_cast<int>(offset);
         return std::make_unique<BuiltinRange>(
             m_target.sheet(), Region { row, block.firstColumn, row, block.lastColumn }, Collection::Rows);
     }
     case Collection::Columns: {
-        if (offset > kMaxColumns - block.firstColumn)
+        if (offset > kMaxColumns - block.firstColumn) {
             return outside();
+        }
         const int column = block.firstColumn + static_cast<int>(offset);
         return std::make_unique<BuiltinRange>(
             m_target.sheet(), Region { block.firstRow, column, block.lastRow, column }, Collection::Columns);
@@ -125,8 +131,9 @@ std::unique_ptr<xl::Range> BuiltinRange::Item(long long index)
     }
     // Cells count row by row across the block's width, and on below its last row.
     const long long width = block.columnCount();
-    if (offset / width > kMaxRows - block.firstRow)
+    if (offset / width > kMaxRows - block.firstRow) {
         return outside();
+    }
     const int row = block.firstRow + static_cast<int>(offset / width);
     const int column = block.firstColumn + static_cast<int>(offset % width);
     return std::make_unique<BuiltinRange>(m_target.sheet(), Region::cell(row, column));
@@ -171,18 +178,21 @@ double BuiltinRange::RowHeight() const
 
 void BuiltinRange::setRowHeight(double points)
 {
-    if (!std::isfinite(points) || points < 0.0 || points > kMaxRowHeightPoints)
+    if (!std::isfinite(points) || points < 0.0 || points > kMaxRowHeightPoints) {
         throw xl::Error("The row height " + numberText(points) + " is not valid: it must be 0 to 409 points.");
+    }
     Sheet& sheet = m_target.sheet().sheet();
     if (region().spansAllRows()) {
         // Every row: the sheet's standard height, and no row keeps one of its own.
         sheet.setDefaultRowHeight(points);
-        for (int row = 1; row <= sheet.lastStoredRow(); ++row)
+        for (int row = 1; row <= sheet.lastStoredRow(); ++row) {
             sheet.setRowHeight(row, std::nullopt);
+        }
         return;
     }
-    for (int row = region().firstRow; row <= region().lastRow; ++row)
+    for (int row = region().firstRow; row <= region().lastRow; ++row) {
         sheet.setRowHeight(row, points);
+    }
 }
 
 double BuiltinRange::ColumnWidth() const
@@ -192,18 +202,21 @@ double BuiltinRange::ColumnWidth() const
 
 void BuiltinRange::setColumnWidth(double characters)
 {
-    if (!std::isfinite(characters) || characters < 0.0 || characters > kMaxColumnWidthCharacters)
+    if (!std::isfinite(characters) || characters < 0.0 || characters > kMaxColumnWidthCharacters) {
         throw xl::Error(
             "The column width " + numberText(characters) + " is not valid: it must be 0 to 255 characters.");
+    }
     Sheet& sheet = m_target.sheet().sheet();
     if (region().spansAllColumns()) {
         sheet.setDefaultColumnWidth(characters);
-        for (int column = 1; column <= kMaxColumns; ++column)
+        for (int column = 1; column <= kMaxColumns; ++column) {
             sheet.setColumnWidth(column, std::nullopt);
+        }
         return;
     }
-    for (int column = region().firstColumn; column <= region().lastColumn; ++column)
+    for (int column = region().firstColumn; column <= region().lastColumn; ++column) {
         sheet.setColumnWidth(column, characters);
+    }
 }
 
 std::string BuiltinRange::NumberFormat() const
@@ -213,9 +226,10 @@ std::string BuiltinRange::NumberFormat() const
 
 void BuiltinRange::setNumberFormat(const std::string& format)
 {
-    if (utf16Length(format) > kMaxNumberFormatLength)
+    if (utf16Length(format) > kMaxNumberFormatLength) {
         throw xl::Error("The number format \"" + std::string(leadingCharacters(format, 60))
             + "...\" is longer than 255 characters.");
+    }
     const std::string stored = format.empty() || equalsIgnoringCase(format, "General") ? "General" : format;
     m_target.format([&](CellStyle& style) { style.numberFormat = stored; });
 }
@@ -245,19 +259,22 @@ std::string BuiltinRange::FormulaR1C1() const
 
 void BuiltinRange::forEachCellToFill(const std::function<void(CellPosition)>& store) const
 {
-    if (region().cellCount() > kMaxFilledCells)
+    if (region().cellCount() > kMaxFilledCells) {
         throw xl::Error("Entering content into the " + std::to_string(region().cellCount()) + " cells of " + Address()
             + " at once is not supported (at most 1048576 cells).");
+    }
     for (int row = region().firstRow; row <= region().lastRow; ++row) {
-        for (int column = region().firstColumn; column <= region().lastColumn; ++column)
+        for (int column = region().firstColumn; column <= region().lastColumn; ++column) {
             store({ row, column });
+        }
     }
 }
 
 void BuiltinRange::checkEntryLength(std::string_view text) const
 {
-    if (utf16Length(text) > kMaxTextLength)
+    if (utf16Length(text) > kMaxTextLength) {
         throw xl::Error("The text entered into " + Address() + " is longer than 32767 characters.");
+    }
 }
 
 void BuiltinRange::setFormulaR1C1(const std::string& text)
@@ -302,8 +319,9 @@ xl::Picture BuiltinRange::CopyPicture()
     const SheetHandle& handle = m_target.sheet();
     Sheet& sheet = handle.sheet();
     const std::shared_ptr<PictureRenderer>& renderer = handle.workbookHandle().application()->renderer;
-    if (!renderer)
+    if (!renderer) {
         throw xl::Error("A picture of the range " + Address() + " cannot be made: this build has no sheet pictures.");
+    }
     recalculate(sheet);
     return renderer->renderPicture(handle.workbook(), sheet, region());
 }

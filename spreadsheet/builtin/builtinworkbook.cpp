@@ -90,9 +90,10 @@ int BuiltinWorkbooks::count() const
 std::unique_ptr<xl::Workbook> BuiltinWorkbooks::Item(int index)
 {
     const int open = count();
-    if (index < 1 || index > open)
+    if (index < 1 || index > open) {
         throw xl::Error(
             "There is no open workbook " + std::to_string(index) + " (" + std::to_string(open) + " are open).");
+    }
     return std::make_unique<BuiltinWorkbook>(
         WorkbookHandle(m_application, m_application->documents[static_cast<std::size_t>(index - 1)]));
 }
@@ -101,8 +102,9 @@ void closeDocument(ApplicationState& application, const std::shared_ptr<Document
 {
     std::erase(application.documents, document);
     document->model.reset();
-    if (application.activeDocument == document)
+    if (application.activeDocument == document) {
         application.activeDocument = application.documents.empty() ? nullptr : application.documents.back();
+    }
 }
 
 } // namespace penmoor::engine

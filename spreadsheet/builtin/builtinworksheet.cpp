@@ -60,9 +60,10 @@ int BuiltinSheets::count() const
 std::unique_ptr<xl::Worksheet> BuiltinSheets::Item(int index)
 {
     Workbook& workbook = m_workbook.workbook();
-    if (index < 1 || index > workbook.sheetCount())
+    if (index < 1 || index > workbook.sheetCount()) {
         throw xl::Error("The workbook \"" + m_workbook.name() + "\" has no sheet " + std::to_string(index) + " (it has "
             + std::to_string(workbook.sheetCount()) + ").");
+    }
     return std::make_unique<BuiltinWorksheet>(SheetHandle(m_workbook, workbook.sheet(index - 1).id()));
 }
 

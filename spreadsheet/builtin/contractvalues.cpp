@@ -17,8 +17,9 @@ template <class Model, std::size_t N>
 Model fromTable(const std::array<std::pair<int, Model>, N>& table, int value, const std::string& what)
 {
     const auto it = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == value; });
-    if (it == table.end())
+    if (it == table.end()) {
         throw xl::Error("The " + what + " " + std::to_string(value) + " is not supported.");
+    }
     return it->second;
 }
 
@@ -70,9 +71,10 @@ constexpr std::array<std::pair<int, CommentPrinting>, 3> kComments { {
 
 std::uint8_t paletteIndex(int colorIndex, const std::string& what)
 {
-    if (colorIndex < 1 || colorIndex > 56)
+    if (colorIndex < 1 || colorIndex > 56) {
         throw xl::Error("The " + what + " " + std::to_string(colorIndex)
             + " is not a colour of the palette (1 to 56) or automatic.");
+    }
     return static_cast<std::uint8_t>(colorIndex);
 }
 
@@ -120,8 +122,9 @@ std::uint8_t borderColorFrom(int colorIndex)
 
 std::uint8_t fillColorFrom(int colorIndex)
 {
-    if (colorIndex == xl::kColorIndexNone || colorIndex == xl::kColorIndexAutomatic)
+    if (colorIndex == xl::kColorIndexNone || colorIndex == xl::kColorIndexAutomatic) {
         return kNoFill;
+    }
     return paletteIndex(colorIndex, "fill colour index");
 }
 
@@ -154,8 +157,9 @@ void applyFontStyle(const std::string& style, Font& font)
 
 std::string fontStyleName(const Font& font)
 {
-    if (font.bold)
+    if (font.bold) {
         return font.italic ? "Bold Italic" : "Bold";
+    }
     return font.italic ? "Italic" : "Regular";
 }
 

@@ -18,8 +18,9 @@ void RangeTarget::formatBorder(
 {
     Sheet& sheet = m_sheet.sheet();
     StyleTable& styles = m_sheet.workbook().styles();
-    for (const EdgeTarget& target : borderTargets(m_region, border, touchingNeighbours))
+    for (const EdgeTarget& target : borderTargets(m_region, border, touchingNeighbours)) {
         applyFormat(styles, sheet, target.cells, [&](CellStyle& style) { change(style.edge(target.side)); });
+    }
 }
 
 const CellStyle& RangeTarget::topLeftStyle() const

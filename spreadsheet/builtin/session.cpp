@@ -6,8 +6,9 @@ namespace penmoor::engine {
 
 void ApplicationState::checkRunning() const
 {
-    if (!running)
+    if (!running) {
         throw xl::Error("The spreadsheet application has quit; its objects can no longer be used.");
+    }
 }
 
 WorkbookHandle::WorkbookHandle(std::shared_ptr<ApplicationState> application, std::shared_ptr<Document> document)
@@ -19,9 +20,10 @@ WorkbookHandle::WorkbookHandle(std::shared_ptr<ApplicationState> application, st
 Workbook& WorkbookHandle::workbook() const
 {
     m_application->checkRunning();
-    if (!m_document->model)
+    if (!m_document->model) {
         throw xl::Error(
             "The workbook \"" + m_document->name + "\" has been closed; its objects can no longer be used.");
+    }
     return *m_document->model;
 }
 
@@ -34,9 +36,10 @@ SheetHandle::SheetHandle(WorkbookHandle workbook, std::uint64_t sheetId)
 int SheetHandle::index() const
 {
     const int index = workbook().sheetIndex(m_sheetId);
-    if (index < 0)
+    if (index < 0) {
         throw xl::Error("A sheet of the workbook \"" + m_workbook.name()
             + "\" has been deleted; its objects can no longer be used.");
+    }
     return index;
 }
 
@@ -55,8 +58,9 @@ bool SheetHandle::isActive() const
 WorkbookHandle activeWorkbook(const std::shared_ptr<ApplicationState>& application)
 {
     application->checkRunning();
-    if (!application->activeDocument)
+    if (!application->activeDocument) {
         throw xl::Error("No workbook is open in the spreadsheet application.");
+    }
     return WorkbookHandle(application, application->activeDocument);
 }
 

@@ -46,10 +46,12 @@ bool showsPercent(std::string_view format)
 
 std::optional<std::string> impliedFormat(const ParsedNumber& number, std::string_view currentFormat)
 {
-    if (number.form == NumberForm::Date)
+    if (number.form == NumberForm::Date) {
         return numberformat::isDateFormat(currentFormat) ? std::nullopt : std::optional<std::string>("m/d/yyyy");
-    if (!isGeneral(currentFormat))
+    }
+    if (!isGeneral(currentFormat)) {
         return std::nullopt;
+    }
     switch (number.form) {
     case NumberForm::Grouped:
         return number.hasFraction ? "#,##0.00" : "#,##0";
@@ -65,8 +67,9 @@ std::optional<std::string> impliedFormat(const ParsedNumber& number, std::string
 std::string dateText(double serial)
 {
     const std::optional<CalendarDate> date = calendarDate(serial);
-    if (!date || serial != static_cast<double>(static_cast<long long>(serial)) || date->day == 0)
+    if (!date || serial != static_cast<double>(static_cast<long long>(serial)) || date->day == 0) {
         return numberText(serial);
+    }
     return std::to_string(date->month) + "/" + std::to_string(date->day) + "/" + std::to_string(date->year);
 }
 
@@ -74,38 +77,50 @@ std::string dateText(double serial)
 
 EnteredContent parseCellEntry(std::string_view text, std::string_view currentFormat)
 {
-    if (text.empty())
+    if (text.empty()) {
         return { std::monostate {}, std::nullopt };
-    if (text.front() == '\'')
+    }
+    if (text.front() == '\'') {
         return { std::string(text.substr(1)), std::nullopt };
-    if (text.front() == '=')
+    }
+    if (text.front() == '=') {
         return { Formula { parseFormulaR1C1(text), {} }, std::nullopt };
-    if (equalsIgnoringCase(text, "TRUE") || equalsIgnoringCase(text, "FALSE"))
+    }
+    if (equalsIgnoringCase(text, "TRUE") || equalsIgnoringCase(text, "FALSE")) {
         return { equalsIgnoringCase(text, "TRUE"), std::nullopt };
-    if (const std::optional<xl::ErrorValue> error = numberformat::parseErrorText(text))
+    }
+    if (const std::optional<xl::ErrorValue> error = numberformat::parseErrorText(text)) {
         return { *error, std::nullopt };
-    if (const std::optional<ParsedNumber> number = parseNumberText(text))
+    }
+    if (const std::optional<ParsedNumber> number = parseNumberText(text)) {
         return { number->value, impliedFormat(*number, currentFormat) };
+    }
     return { std::string(text), std::nullopt };
 }
 
 std::string entryText(const CellContent& content, std::string_view numberFormat)
 {
-    if (const Formula* formula = std::get_if<Formula>(&content))
+    if (const Formula* formula = std::get_if<Formula>(&content)) {
         return formatFormulaR1C1(formula->tokens);
+    }
     if (const double* number = std::get_if<double>(&content)) {
-        if (numberformat::isDateFormat(numberFormat))
+        if (numberformat::isDateFormat(numberFormat)) {
             return dateText(*number);
-        if (showsPercent(numberFormat))
+        }
+        if (showsPercent(numberFormat)) {
             return numberText(*number * 100.0) + "%";
+        }
         return numberText(*number);
     }
-    if (const std::string* text = std::get_if<std::string>(&content))
+    if (const std::string* text = std::get_if<std::string>(&content)) {
         return *text;
-    if (const bool* flag = std::get_if<bool>(&content))
+    }
+    if (const bool* flag = std::get_if<bool>(&content)) {
         return *flag ? "TRUE" : "FALSE";
-    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&content))
+    }
+    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&content)) {
         return std::string(numberformat::errorText(*error));
+    }
     return std::string();
 }
 

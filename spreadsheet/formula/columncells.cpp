@@ -8,8 +8,9 @@ ColumnCells::ColumnCells(const Sheet& sheet)
     : m_rowsByColumn(kMaxColumns)
 {
     for (int row = 1; row <= sheet.lastStoredRow(); ++row) {
-        for (const CellEntry& cell : sheet.rowData(row)->cells)
+        for (const CellEntry& cell : sheet.rowData(row)->cells) {
             m_rowsByColumn[cell.column - 1u].push_back(row);
+        }
     }
 }
 

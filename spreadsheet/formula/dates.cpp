@@ -49,31 +49,37 @@ long long firstOfMonthSerial(long long year, int month)
 
 std::optional<int> dateSerial(int year, int month, int day)
 {
-    if (year < 0 || year > 9999)
+    if (year < 0 || year > 9999) {
         return std::nullopt;
+    }
     long long fullYear = year < 1900 ? year + 1900 : year;
     // Carry whole years out of the month, rounding towards the earlier year.
     const long long monthIndex = static_cast<long long>(month) - 1;
     const long long carry = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
     fullYear += carry;
     const int normalisedMonth = static_cast<int>(monthIndex - carry * 12) + 1;
-    if (fullYear < 1899 || fullYear > 10000)
+    if (fullYear < 1899 || fullYear > 10000) {
         return std::nullopt;
+    }
     const long long serial = firstOfMonthSerial(fullYear, normalisedMonth) + day - 1;
-    if (serial < 0 || serial > kLastDateSerial)
+    if (serial < 0 || serial > kLastDateSerial) {
         return std::nullopt;
+    }
     return static_cast<int>(serial);
 }
 
 std::optional<CalendarDate> calendarDate(double serial)
 {
-    if (!(serial >= 0.0) || serial >= kLastDateSerial + 1.0)
+    if (!(serial >= 0.0) || serial >= kLastDateSerial + 1.0) {
         return std::nullopt;
+    }
     const auto whole = static_cast<long long>(std::floor(serial));
-    if (whole == 0)
+    if (whole == 0) {
         return CalendarDate { 1900, 1, 0 };
-    if (whole == 60)
+    }
+    if (whole == 60) {
         return CalendarDate { 1900, 2, 29 };
+    }
     return civilFromDays(kEpoch + whole + (whole < 60 ? 1 : 0));
 }
 

@@ -11,15 +11,19 @@ namespace penmoor::engine {
 
 Result<double> toNumber(const xl::Value& value)
 {
-    if (const double* number = std::get_if<double>(&value))
+    if (const double* number = std::get_if<double>(&value)) {
         return *number;
-    if (const bool* flag = std::get_if<bool>(&value))
+    }
+    if (const bool* flag = std::get_if<bool>(&value)) {
         return *flag ? 1.0 : 0.0;
-    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&value))
+    }
+    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&value)) {
         return *error;
+    }
     if (const std::string* text = std::get_if<std::string>(&value)) {
-        if (const std::optional<ParsedNumber> parsed = parseNumberText(*text))
+        if (const std::optional<ParsedNumber> parsed = parseNumberText(*text)) {
             return parsed->value;
+        }
         return xl::ErrorValue::Value;
     }
     return 0.0;
@@ -28,35 +32,43 @@ Result<double> toNumber(const xl::Value& value)
 Result<bool> toBoolean(const xl::Value& value)
 {
     if (const std::string* text = std::get_if<std::string>(&value)) {
-        if (equalsIgnoringCase(*text, "TRUE"))
+        if (equalsIgnoringCase(*text, "TRUE")) {
             return true;
-        if (equalsIgnoringCase(*text, "FALSE"))
+        }
+        if (equalsIgnoringCase(*text, "FALSE")) {
             return false;
+        }
         return xl::ErrorValue::Value;
     }
     const Result<double> number = toNumber(value);
-    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&number))
+    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&number)) {
         return *error;
+    }
     return std::get<double>(number) != 0.0;
 }
 
 Result<std::string> toText(const xl::Value& value)
 {
-    if (const std::string* text = std::get_if<std::string>(&value))
+    if (const std::string* text = std::get_if<std::string>(&value)) {
         return *text;
-    if (const double* number = std::get_if<double>(&value))
+    }
+    if (const double* number = std::get_if<double>(&value)) {
         return numberText(*number);
-    if (const bool* flag = std::get_if<bool>(&value))
+    }
+    if (const bool* flag = std::get_if<bool>(&value)) {
         return std::string(*flag ? "TRUE" : "FALSE");
-    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&value))
+    }
+    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&value)) {
         return *error;
+    }
     return std::string();
 }
 
 xl::Value numberValue(double number)
 {
-    if (!std::isfinite(number))
+    if (!std::isfinite(number)) {
         return xl::ErrorValue::Num;
+    }
     return number == 0.0 ? 0.0 : number; // no negative zero
 }
 
@@ -68,8 +80,9 @@ std::optional<Region> resolveArea(const CellReference& first, const CellReferenc
     const int column2 = last.column.resolve(origin.column);
     const Region area { std::min(row1, row2), std::min(column1, column2), std::max(row1, row2),
         std::max(column1, column2) };
-    if (!area.isValid())
+    if (!area.isValid()) {
         return std::nullopt;
+    }
     return area;
 }
 
@@ -84,12 +97,15 @@ xl::Value scalarValue(const Operand& operand, CellPosition origin, const CellVal
         break;
     }
     const Region& area = operand.area;
-    if (area.isSingleCell())
+    if (area.isSingleCell()) {
         return cells.value(area.topLeft());
-    if (area.columnCount() == 1 && origin.row >= area.firstRow && origin.row <= area.lastRow)
+    }
+    if (area.columnCount() == 1 && origin.row >= area.firstRow && origin.row <= area.lastRow) {
         return cells.value({ origin.row, area.firstColumn });
-    if (area.rowCount() == 1 && origin.column >= area.firstColumn && origin.column <= area.lastColumn)
+    }
+    if (area.rowCount() == 1 && origin.column >= area.firstColumn && origin.column <= area.lastColumn) {
         return cells.value({ area.firstRow, origin.column });
+    }
     return xl::ErrorValue::Value;
 }
 

@@ -58,21 +58,24 @@ std::optional<xl::ErrorValue> forEachNumber(
                     failure = *error;
                     return false;
                 }
-                if (const double* number = std::get_if<double>(&value))
+                if (const double* number = std::get_if<double>(&value)) {
                     take(*number);
+                }
                 return true;
             });
         } else if (argument.kind == Operand::Kind::Missing) {
             take(0.0);
         } else if (!std::holds_alternative<std::monostate>(argument.value)) {
             const Result<double> number = toNumber(argument.value);
-            if (const xl::ErrorValue* error = errorOf(number))
+            if (const xl::ErrorValue* error = errorOf(number)) {
                 failure = *error;
-            else
+            } else {
                 take(std::get<double>(number));
+            }
         }
-        if (failure)
+        if (failure) {
             return failure;
+        }
     }
     return std::nullopt;
 }
@@ -92,8 +95,9 @@ Operand aggregate(std::uint16_t index, std::span<const Operand> arguments, const
             maximum = std::max(maximum, number);
         },
         cells);
-    if (error)
+    if (error) {
         return valueOperand(*error);
+    }
     switch (index) {
     case kSum:
         return valueOperand(numberValue(sum));
@@ -142,21 +146,24 @@ Operand logical(bool isAnd, std::span<const Operand> arguments, const CellValueS
                     failure = *error;
                     return false;
                 }
-                if (const double* number = std::get_if<double>(&value))
+                if (const double* number = std::get_if<double>(&value)) {
                     take(*number != 0.0);
-                else if (const bool* flag = std::get_if<bool>(&value))
+                } else if (const bool* flag = std::get_if<bool>(&value)) {
                     take(*flag);
+                }
                 return true;
             });
         } else if (argument.kind == Operand::Kind::Value && !std::holds_alternative<std::monostate>(argument.value)) {
             const Result<bool> flag = toBoolean(argument.value);
-            if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&flag))
+            if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&flag)) {
                 failure = *error;
-            else
+            } else {
                 take(std::get<bool>(flag));
+            }
         }
-        if (failure)
+        if (failure) {
             return valueOperand(*failure);
+        }
     }
     return valueOperand(any ? xl::Value(result) : xl::Value(xl::ErrorValue::Value));
 }
@@ -165,11 +172,13 @@ Operand logical(bool isAnd, std::span<const Operand> arguments, const CellValueS
 Result<int> wholeNumber(const xl::Value& value)
 {
     const Result<double> number = toNumber(value);
-    if (const xl::ErrorValue* error = errorOf(number))
+    if (const xl::ErrorValue* error = errorOf(number)) {
         return *error;
+    }
     const double truncated = std::trunc(std::get<double>(number));
-    if (truncated < std::numeric_limits<int>::min() || truncated > std::numeric_limits<int>::max())
+    if (truncated < std::numeric_limits<int>::min() || truncated > std::numeric_limits<int>::max()) {
         return xl::ErrorValue::Num;
+    }
     return static_cast<int>(truncated);
 }
 
@@ -178,8 +187,9 @@ Operand date(std::span<const Operand> arguments, CellPosition origin, const Cell
     int parts[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
         const Result<int> part = wholeNumber(scalarValue(arguments[i], origin, cells));
-        if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&part))
+        if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&part)) {
             return valueOperand(*error);
+        }
         parts[i] = std::get<int>(part);
     }
     const std::optional<int> serial = dateSerial(parts[0], parts[1], parts[2]);
@@ -189,11 +199,13 @@ Operand date(std::span<const Operand> arguments, CellPosition origin, const Cell
 Operand datePart(std::uint16_t index, const xl::Value& argument)
 {
     const Result<double> serial = toNumber(argument);
-    if (const xl::ErrorValue* error = errorOf(serial))
+    if (const xl::ErrorValue* error = errorOf(serial)) {
         return valueOperand(*error);
+    }
     const std::optional<CalendarDate> date = calendarDate(std::get<double>(serial));
-    if (!date)
+    if (!date) {
         return valueOperand(xl::ErrorValue::Num);
+    }
     const int part = index == kYear ? date->year : index == kMonth ? date->month : date->day;
     return valueOperand(static_cast<double>(part));
 }
@@ -201,10 +213,12 @@ Operand datePart(std::uint16_t index, const xl::Value& argument)
 Operand ifFunction(std::span<const Operand> arguments, CellPosition origin, const CellValueSource& cells)
 {
     const Result<bool> condition = toBoolean(scalarValue(arguments[0], origin, cells));
-    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&condition))
+    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&condition)) {
         return valueOperand(*error);
-    if (!std::get<bool>(condition) && arguments.size() < 3)
+    }
+    if (!std::get<bool>(condition) && arguments.size() < 3) {
         return valueOperand(false);
+    }
     const Operand& chosen = arguments[std::get<bool>(condition) ? 1 : 2];
     return chosen.kind == Operand::Kind::Missing ? valueOperand(0.0) : chosen;
 }
@@ -212,8 +226,9 @@ Operand ifFunction(std::span<const Operand> arguments, CellPosition origin, cons
 Operand numberFunction(std::uint16_t index, const xl::Value& argument)
 {
     const Result<double> number = toNumber(argument);
-    if (const xl::ErrorValue* error = errorOf(number))
+    if (const xl::ErrorValue* error = errorOf(number)) {
         return valueOperand(*error);
+    }
     const double x = std::get<double>(number);
     return valueOperand(numberValue(index == kAbs ? std::fabs(x) : std::floor(x)));
 }
@@ -236,34 +251,39 @@ Operand callFunction(
     case kOr:
         return logical(index == kAnd, arguments, cells);
     case kIf:
-        if (arguments.size() >= 2)
+        if (arguments.size() >= 2) {
             return ifFunction(arguments, origin, cells);
+        }
         break;
     case kNot:
         if (arguments.size() == 1) {
             const Result<bool> flag = toBoolean(scalar(0));
-            if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&flag))
+            if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&flag)) {
                 return valueOperand(*error);
+            }
             return valueOperand(!std::get<bool>(flag));
         }
         break;
     case kAbs:
     case kInt:
-        if (arguments.size() == 1)
+        if (arguments.size() == 1) {
             return numberFunction(index, scalar(0));
+        }
         break;
     case kTrue:
     case kFalse:
         return valueOperand(index == kTrue);
     case kDate:
-        if (arguments.size() == 3)
+        if (arguments.size() == 3) {
             return date(arguments, origin, cells);
+        }
         break;
     case kDay:
     case kMonth:
     case kYear:
-        if (arguments.size() == 1)
+        if (arguments.size() == 1) {
             return datePart(index, scalar(0));
+        }
         break;
     default:
         return valueOperand(xl::ErrorValue::Name);

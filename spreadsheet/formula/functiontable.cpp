@@ -35,8 +35,9 @@ constexpr std::array kFunctions {
 
 ParameterClass FunctionInfo::parameterClass(int argument) const
 {
-    if (parameterClasses.empty())
+    if (parameterClasses.empty()) {
         return ParameterClass::Value;
+    }
     const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(argument), parameterClasses.size() - 1);
     return parameterClasses[at] == 'R' ? ParameterClass::Reference : ParameterClass::Value;
 }

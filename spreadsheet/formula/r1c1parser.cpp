@@ -49,13 +49,15 @@ public:
     {
         m_position = 1; // after "="
         skipBlanks();
-        if (atEnd())
+        if (atEnd()) {
             fail("it has nothing after \"=\"");
+        }
         parseExpression();
         skipBlanks();
         if (!atEnd()) {
-            if (peek() == ')')
+            if (peek() == ')') {
                 fail("\")\" at position " + std::to_string(m_position + 1) + " has no matching \"(\"");
+            }
             unexpected();
         }
         return std::move(m_tokens);
@@ -69,15 +71,17 @@ private:
     }
     void skipBlanks()
     {
-        while (!atEnd() && (peek() == ' ' || peek() == '\n' || peek() == '\r'))
+        while (!atEnd() && (peek() == ' ' || peek() == '\n' || peek() == '\r')) {
             ++m_position;
+        }
     }
     // Consumes `symbol` (after blanks) when it comes next.
     bool accept(std::string_view symbol)
     {
         skipBlanks();
-        if (m_text.substr(m_position, symbol.size()) != symbol)
+        if (m_text.substr(m_position, symbol.size()) != symbol) {
             return false;
+        }
         m_position += symbol.size();
         return true;
     }
@@ -85,8 +89,9 @@ private:
     [[noreturn]] void fail(std::string reason) const { throw ParseFailure { std::move(reason) }; }
     [[noreturn]] void unexpected() const
     {
-        if (atEnd())
+        if (atEnd()) {
             fail("it ends too early");
+        }
         fail("\"" + std::string(1, peek()) + "\" at position " + std::to_string(m_position + 1) + " is unexpected");
     }
 
@@ -95,8 +100,9 @@ private:
 
     void enter()
     {
-        if (++m_depth > kMaxNesting)
+        if (++m_depth > kMaxNesting) {
             fail("it is nested too deeply");
+        }
     }
     void leave() { --m_depth; }
 
@@ -130,8 +136,9 @@ private:
             const std::span<const BinaryOperator> operators = levels()[level];
             const auto found = std::find_if(operators.begin(), operators.end(),
                 [&](const BinaryOperator& candidate) { return accept(candidate.symbol); });
-            if (found == operators.end())
+            if (found == operators.end()) {
                 return;
+            }
             parseLevel(level + 1);
             emitOperator(found->op);
         }
@@ -142,34 +149,39 @@ private:
     {
         std::string signs;
         while (true) {
-            if (accept("-"))
+            if (accept("-")) {
                 signs += '-';
-            else if (accept("+"))
+            } else if (accept("+")) {
                 signs += '+';
-            else
+            } else {
                 break;
+            }
         }
         parsePrimary();
         // The sign nearest the operand applies first.
         std::reverse(signs.begin(), signs.end());
-        for (const char sign : signs)
+        for (const char sign : signs) {
             emitOperator(sign == '-' ? Operator::UnaryMinus : Operator::UnaryPlus);
-        while (accept("%"))
+        }
+        while (accept("%")) {
             emitOperator(Operator::Percent);
+        }
     }
 
     void parsePrimary()
     {
         skipBlanks();
-        if (atEnd())
+        if (atEnd()) {
             unexpected();
+        }
         const char c = peek();
         if (c == '(') {
             ++m_position;
             enter();
             parseExpression();
-            if (!accept(")"))
+            if (!accept(")")) {
                 atEnd() ? fail("a \"(\" is never closed") : unexpected();
+            }
             leave();
             emit(ParenthesisToken {});
         } else if (isDigit(c) || (c == '.' && isDigit(peek(1)))) {
@@ -188,24 +200,28 @@ private:
     void parseNumber()
     {
         const std::size_t start = m_position;
-        while (isDigit(peek()))
+        while (isDigit(peek())) {
             ++m_position;
+        }
         if (peek() == '.') {
             ++m_position;
-            while (isDigit(peek()))
+            while (isDigit(peek())) {
                 ++m_position;
+            }
         }
         if ((peek() == 'e' || peek() == 'E')
             && (isDigit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && isDigit(peek(2))))) {
             m_position += 2;
-            while (isDigit(peek()))
+            while (isDigit(peek())) {
                 ++m_position;
+            }
         }
         const std::string_view text = m_text.substr(start, m_position - start);
         double value = 0.0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
             fail("the number " + std::string(text) + " is too large");
+        }
         emit(NumberToken { value });
     }
 
@@ -214,18 +230,21 @@ private:
         ++m_position; // the opening quote
         std::string value;
         while (true) {
-            if (atEnd())
+            if (atEnd()) {
                 fail("a text constant has no closing quote");
+            }
             const char c = m_text[m_position++];
             if (c == '"') {
-                if (peek() != '"')
+                if (peek() != '"') {
                     break;
+                }
                 ++m_position;
             }
             value += c;
         }
-        if (utf16Length(value) > kMaxFormulaStringLength)
+        if (utf16Length(value) > kMaxFormulaStringLength) {
             fail("a text constant is longer than 255 characters");
+        }
         emit(StringToken { std::move(value) });
     }
 
@@ -233,8 +252,9 @@ private:
     {
         for (std::size_t length = 7; length >= 4; --length) {
             const std::string_view candidate = m_text.substr(m_position, length);
-            if (candidate.size() != length)
+            if (candidate.size() != length) {
                 continue;
+            }
             if (const std::optional<xl::ErrorValue> error = numberformat::parseErrorText(candidate)) {
                 m_position += length;
                 emit(ErrorToken { *error });
@@ -251,27 +271,32 @@ private:
         const auto digitsAt = [&](std::size_t from, long long& value) {
             std::size_t end = from;
             value = 0;
-            while (end < m_text.size() && isDigit(m_text[end]))
+            while (end < m_text.size() && isDigit(m_text[end])) {
                 value = std::min(value * 10 + (m_text[end++] - '0'), kSaturated);
+            }
             return end;
         };
         long long value = 0;
         if (at < m_text.size() && m_text[at] == '[') {
             std::size_t from = at + 1;
             const bool negative = from < m_text.size() && m_text[from] == '-';
-            if (from < m_text.size() && (m_text[from] == '-' || m_text[from] == '+'))
+            if (from < m_text.size() && (m_text[from] == '-' || m_text[from] == '+')) {
                 ++from;
+            }
             const std::size_t end = digitsAt(from, value);
-            if (end == from || end >= m_text.size() || m_text[end] != ']')
+            if (end == from || end >= m_text.size() || m_text[end] != ']') {
                 return std::nullopt;
+            }
             at = end + 1;
-            if (value > maxIndex - 1)
+            if (value > maxIndex - 1) {
                 return ReferencePart { maxIndex, true }; // flagged as outside by the caller
+            }
             return ReferencePart { static_cast<int>(negative ? -value : value), true };
         }
         const std::size_t end = digitsAt(at, value);
-        if (end == at)
+        if (end == at) {
             return ReferencePart { 0, true };
+        }
         at = end;
         return ReferencePart { value > maxIndex ? 0 : static_cast<int>(value), false };
     }
@@ -287,19 +312,23 @@ private:
     std::optional<CellReference> tryReference()
     {
         std::size_t at = m_position;
-        if (toAsciiUpper(peek()) != 'R')
+        if (toAsciiUpper(peek()) != 'R') {
             return std::nullopt;
+        }
         ++at;
         const std::optional<ReferencePart> row = parseReferencePart(at, kMaxRows);
-        if (!row || at >= m_text.size() || toAsciiUpper(m_text[at]) != 'C')
+        if (!row || at >= m_text.size() || toAsciiUpper(m_text[at]) != 'C') {
             return std::nullopt;
+        }
         ++at;
         const std::optional<ReferencePart> column = parseReferencePart(at, kMaxColumns);
-        if (!column || (at < m_text.size() && (isNameCharacter(m_text[at]) || m_text[at] == '(')))
+        if (!column || (at < m_text.size() && (isNameCharacter(m_text[at]) || m_text[at] == '('))) {
             return std::nullopt;
+        }
         const std::string_view text = m_text.substr(m_position, at - m_position);
-        if (!partOnSheet(*row, kMaxRows) || !partOnSheet(*column, kMaxColumns))
+        if (!partOnSheet(*row, kMaxRows) || !partOnSheet(*column, kMaxColumns)) {
             fail("the reference " + std::string(text) + " is outside the sheet");
+        }
         m_position = at;
         return CellReference { *row, *column };
     }
@@ -315,15 +344,17 @@ private:
             ++m_position;
             skipBlanks();
             const std::optional<CellReference> last = tryReference();
-            if (!last)
+            if (!last) {
                 atEnd() ? fail("it ends too early") : fail("\":\" must join two references");
+            }
             emit(AreaToken { *first, *last });
             return;
         }
 
         const std::size_t start = m_position;
-        while (isNameCharacter(peek()))
+        while (isNameCharacter(peek())) {
             ++m_position;
+        }
         const std::string name(m_text.substr(start, m_position - start));
         skipBlanks();
         if (peek() == '(') {
@@ -331,10 +362,11 @@ private:
             parseCall(name);
             return;
         }
-        if (equalsIgnoringCase(name, "TRUE") || equalsIgnoringCase(name, "FALSE"))
+        if (equalsIgnoringCase(name, "TRUE") || equalsIgnoringCase(name, "FALSE")) {
             emit(BooleanToken { equalsIgnoringCase(name, "TRUE") });
-        else
+        } else {
             emit(NameToken { name });
+        }
     }
 
     void parseCall(const std::string& name)
@@ -344,15 +376,18 @@ private:
         if (!accept(")")) {
             while (true) {
                 skipBlanks();
-                if (peek() == ',' || peek() == ')')
+                if (peek() == ',' || peek() == ')') {
                     emit(MissingArgumentToken {});
-                else
+                } else {
                     parseExpression();
+                }
                 ++count;
-                if (accept(","))
+                if (accept(",")) {
                     continue;
-                if (accept(")"))
+                }
+                if (accept(")")) {
                     break;
+                }
                 atEnd() ? fail("the call of " + name + " is never closed") : unexpected();
             }
         }
@@ -363,14 +398,16 @@ private:
         const int maximum = info ? info->maxArguments : kMaxArguments;
         if (count < minimum || count > maximum) {
             const std::string shown = info ? std::string(info->name) : name;
-            if (minimum == maximum)
+            if (minimum == maximum) {
                 fail(shown + " takes " + std::to_string(minimum) + (minimum == 1 ? " argument" : " arguments"));
+            }
             fail(shown + " takes " + std::to_string(minimum) + " to " + std::to_string(maximum) + " arguments");
         }
-        if (info)
+        if (info) {
             emit(FunctionToken { info->index, static_cast<std::uint8_t>(count), {} });
-        else
+        } else {
             emit(FunctionToken { kUnknownFunctionIndex, static_cast<std::uint8_t>(count), name });
+        }
     }
 
     std::string_view m_text;
@@ -392,10 +429,12 @@ TokenArray parseFormulaR1C1(std::string_view formula)
     const auto invalid = [&](const std::string& reason) {
         return xl::Error("The formula \"" + shownFormula(formula) + "\" is not valid: " + reason + ".");
     };
-    if (formula.empty() || formula.front() != '=')
+    if (formula.empty() || formula.front() != '=') {
         throw invalid("a formula starts with \"=\"");
-    if (utf16Length(formula) > kMaxFormulaLength)
+    }
+    if (utf16Length(formula) > kMaxFormulaLength) {
         throw invalid("it is longer than 8192 characters");
+    }
     try {
         return Parser(formula).parse();
     } catch (const ParseFailure& failure) {

@@ -82,8 +82,9 @@ std::string formulaNumberText(double value)
     std::string text = numberText(value);
     double parsed = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (std::isfinite(parsed))
+    if (std::isfinite(parsed)) {
         return text;
+    }
     std::array<char, 40> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     text.assign(buffer.data(), result.ptr);
@@ -94,10 +95,11 @@ std::string formulaNumberText(double value)
 std::string partText(char letter, const ReferencePart& part)
 {
     std::string text(1, letter);
-    if (!part.relative)
+    if (!part.relative) {
         text += std::to_string(part.value);
-    else if (part.value != 0)
+    } else if (part.value != 0) {
         text.append("[").append(std::to_string(part.value)).append("]");
+    }
     return text;
 }
 
@@ -111,8 +113,9 @@ std::string quoted(const std::string& text)
     std::string result = "\"";
     for (char c : text) {
         result += c;
-        if (c == '"')
+        if (c == '"') {
             result += '"';
+        }
     }
     return result + "\"";
 }
@@ -126,10 +129,12 @@ class Printer {
 public:
     std::string print(const TokenArray& tokens)
     {
-        for (const Token& token : tokens)
+        for (const Token& token : tokens) {
             std::visit([this](const auto& t) { add(t); }, token);
-        if (m_stack.size() != 1)
+        }
+        if (m_stack.size() != 1) {
             broken();
+        }
         return "=" + m_stack.back().text;
     }
 
@@ -141,8 +146,9 @@ private:
 
     Piece pop()
     {
-        if (m_stack.empty())
+        if (m_stack.empty()) {
             broken();
+        }
         Piece piece = std::move(m_stack.back());
         m_stack.pop_back();
         return piece;
@@ -179,17 +185,20 @@ private:
 
     void add(const FunctionToken& t)
     {
-        if (m_stack.size() < t.argumentCount)
+        if (m_stack.size() < t.argumentCount) {
             broken();
+        }
         const std::size_t first = m_stack.size() - t.argumentCount;
         std::string arguments;
-        for (std::size_t i = first; i < m_stack.size(); ++i)
+        for (std::size_t i = first; i < m_stack.size(); ++i) {
             arguments += (i > first ? "," : "") + m_stack[i].text;
+        }
         m_stack.resize(first);
         const FunctionInfo* info = t.functionIndex == kUnknownFunctionIndex ? nullptr : findFunction(t.functionIndex);
         const std::string name = info ? std::string(info->name) : t.name;
-        if (name.empty())
+        if (name.empty()) {
             broken();
+        }
         push(name + "(" + arguments + ")");
     }
 

@@ -22,8 +22,9 @@ public:
 
     void bringUpToDate(CellPosition position, Formula& formula)
     {
-        if (state(formula) == State::Done)
+        if (state(formula) == State::Done) {
             return;
+        }
         start(position, formula);
         while (!m_frames.empty()) {
             Frame& frame = m_frames.back();
@@ -47,15 +48,17 @@ public:
     {
         if (region.firstColumn == region.lastColumn) {
             for (const int row : m_columns.rows(region.firstColumn, region.firstRow, region.lastRow)) {
-                if (!visit(valueOf(*m_sheet.content({ row, region.firstColumn }))))
+                if (!visit(valueOf(*m_sheet.content({ row, region.firstColumn })))) {
                     return;
+                }
             }
             return;
         }
         bool going = true;
         m_sheet.forEachContent(region, [&](CellPosition, const CellContent& content) {
-            if (going)
+            if (going) {
                 going = visit(valueOf(content));
+            }
         });
     }
 
@@ -85,8 +88,9 @@ private:
     // A cell on the circle being worked through reads as #REF!.
     xl::Value valueOf(const CellContent& content) const
     {
-        if (const Formula* formula = std::get_if<Formula>(&content))
+        if (const Formula* formula = std::get_if<Formula>(&content)) {
             return state(*formula) == State::InProgress ? xl::Value(xl::ErrorValue::Ref) : formula->cachedValue;
+        }
         return cellValue(content);
     }
 
@@ -104,19 +108,23 @@ private:
         for (; frame.token < tokens.size(); ++frame.token, frame.areaCursor = { 0, 0 }) {
             const Token& token = tokens[frame.token];
             std::optional<Region> area;
-            if (const ReferenceToken* reference = std::get_if<ReferenceToken>(&token))
+            if (const ReferenceToken* reference = std::get_if<ReferenceToken>(&token)) {
                 area = resolveArea(reference->cell, reference->cell, frame.position);
-            else if (const AreaToken* block = std::get_if<AreaToken>(&token))
+            } else if (const AreaToken* block = std::get_if<AreaToken>(&token)) {
                 area = resolveArea(block->first, block->last, frame.position);
-            if (!area)
-                continue;
-            if (area->isSingleCell()) {
-                if (isPendingFormula(area->topLeft()))
-                    return area->topLeft();
+            }
+            if (!area) {
                 continue;
             }
-            if (const std::optional<CellPosition> found = nextPendingIn(*area, frame.areaCursor))
+            if (area->isSingleCell()) {
+                if (isPendingFormula(area->topLeft())) {
+                    return area->topLeft();
+                }
+                continue;
+            }
+            if (const std::optional<CellPosition> found = nextPendingIn(*area, frame.areaCursor)) {
                 return found;
+            }
         }
         return std::nullopt;
     }
@@ -162,8 +170,9 @@ private:
 
 void recalculate(Sheet& sheet)
 {
-    if (!sheet.needsRecalculation())
+    if (!sheet.needsRecalculation()) {
         return;
+    }
     Recalculation recalculation(sheet);
     sheet.forEachFormula(
         [&](CellPosition position, Formula& formula) { recalculation.bringUpToDate(position, formula); });
@@ -172,8 +181,9 @@ void recalculate(Sheet& sheet)
 
 void recalculate(Workbook& workbook)
 {
-    for (int index = 0; index < workbook.sheetCount(); ++index)
+    for (int index = 0; index < workbook.sheetCount(); ++index) {
         recalculate(workbook.sheet(index));
+    }
 }
 
 } // namespace penmoor::engine

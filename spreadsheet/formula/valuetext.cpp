@@ -17,10 +17,12 @@ bool isDigit(char c)
 }
 std::string_view trimBlanks(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
+    while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
+    }
+    while (!text.empty() && text.back() == ' ') {
         text.remove_suffix(1);
+    }
     return text;
 }
 
@@ -28,10 +30,12 @@ std::string_view trimBlanks(std::string_view text)
 std::optional<int> takeNumber(std::string_view& text, std::size_t maxDigits)
 {
     std::size_t length = 0;
-    while (length < text.size() && isDigit(text[length]))
+    while (length < text.size() && isDigit(text[length])) {
         ++length;
-    if (length == 0 || length > maxDigits)
+    }
+    if (length == 0 || length > maxDigits) {
         return std::nullopt;
+    }
     int value = 0;
     std::from_chars(text.data(), text.data() + length, value);
     text.remove_prefix(length);
@@ -42,29 +46,35 @@ std::optional<ParsedNumber> parseDate(std::string_view text)
 {
     const std::string_view whole = text;
     const std::optional<int> month = takeNumber(text, 2);
-    if (!month || text.empty() || (text.front() != '/' && text.front() != '-'))
+    if (!month || text.empty() || (text.front() != '/' && text.front() != '-')) {
         return std::nullopt;
+    }
     const char separator = text.front();
     text.remove_prefix(1);
     const std::optional<int> day = takeNumber(text, 2);
-    if (!day || text.empty() || text.front() != separator)
+    if (!day || text.empty() || text.front() != separator) {
         return std::nullopt;
+    }
     text.remove_prefix(1);
     const std::size_t yearStart = whole.size() - text.size();
     std::optional<int> year = takeNumber(text, 4);
     const std::size_t yearDigits = whole.size() - text.size() - yearStart;
-    if (!year || !text.empty() || (yearDigits != 2 && yearDigits != 4 && yearDigits != 1))
+    if (!year || !text.empty() || (yearDigits != 2 && yearDigits != 4 && yearDigits != 1)) {
         return std::nullopt;
-    if (yearDigits <= 2)
+    }
+    if (yearDigits <= 2) {
         *year += *year < 30 ? 2000 : 1900;
-    else if (*year < 1900)
+    } else if (*year < 1900) {
         return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1)
+    }
+    if (*month < 1 || *month > 12 || *day < 1) {
         return std::nullopt;
+    }
     // The day must exist in that month (29 February 1900 does, in this date system).
     const std::optional<int> serial = dateSerial(*year, *month, *day);
-    if (!serial || calendarDate(*serial)->month != *month)
+    if (!serial || calendarDate(*serial)->month != *month) {
         return std::nullopt;
+    }
     return ParsedNumber { static_cast<double>(*serial), NumberForm::Date, false };
 }
 
@@ -80,8 +90,9 @@ bool takeIntegerPart(std::string_view& text, std::string& digits, bool& grouped)
             ++groupLength;
             any = true;
         } else if (c == ',') {
-            if (!any || (grouped && groupLength != 3) || (!grouped && groupLength > 3))
+            if (!any || (grouped && groupLength != 3) || (!grouped && groupLength > 3)) {
                 return false;
+            }
             grouped = true;
             groupLength = 0;
         } else {
@@ -100,8 +111,9 @@ std::optional<ParsedNumber> parsePlainNumber(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     } else if (!text.empty() && text.front() == '(') {
-        if (text.size() < 2 || text.back() != ')')
+        if (text.size() < 2 || text.back() != ')') {
             return std::nullopt;
+        }
         parenthesised = negative = true;
         text = text.substr(1, text.size() - 2);
     }
@@ -109,8 +121,9 @@ std::optional<ParsedNumber> parsePlainNumber(std::string_view text)
     ParsedNumber parsed;
     std::string cleaned; // the number without signs and separators, for from_chars
     bool grouped = false;
-    if (!takeIntegerPart(text, cleaned, grouped))
+    if (!takeIntegerPart(text, cleaned, grouped)) {
         return std::nullopt;
+    }
     bool anyDigits = !cleaned.empty();
     if (!text.empty() && text.front() == '.') {
         cleaned += '.';
@@ -122,8 +135,9 @@ std::optional<ParsedNumber> parsePlainNumber(std::string_view text)
             text.remove_prefix(1);
         }
     }
-    if (!anyDigits)
+    if (!anyDigits) {
         return std::nullopt;
+    }
     bool scientific = false;
     if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
         cleaned += 'e';
@@ -132,8 +146,9 @@ std::optional<ParsedNumber> parsePlainNumber(std::string_view text)
             cleaned += text.front();
             text.remove_prefix(1);
         }
-        if (text.empty() || !isDigit(text.front()))
+        if (text.empty() || !isDigit(text.front())) {
             return std::nullopt;
+        }
         while (!text.empty() && isDigit(text.front())) {
             cleaned += text.front();
             text.remove_prefix(1);
@@ -145,22 +160,26 @@ std::optional<ParsedNumber> parsePlainNumber(std::string_view text)
         percent = true;
         text.remove_prefix(1);
     }
-    if (!text.empty() || (scientific && (grouped || percent)))
+    if (!text.empty() || (scientific && (grouped || percent))) {
         return std::nullopt;
+    }
 
     double value = 0.0;
     const auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
-    if (error != std::errc() || end != cleaned.data() + cleaned.size() || !std::isfinite(value))
+    if (error != std::errc() || end != cleaned.data() + cleaned.size() || !std::isfinite(value)) {
         return std::nullopt;
-    if (percent)
+    }
+    if (percent) {
         value /= 100.0;
+    }
     parsed.value = negative ? -value : value;
     parsed.form = percent ? NumberForm::Percent
         : scientific      ? NumberForm::Scientific
         : grouped         ? NumberForm::Grouped
                           : NumberForm::Plain;
-    if (parenthesised && parsed.form != NumberForm::Plain && parsed.form != NumberForm::Grouped)
+    if (parenthesised && parsed.form != NumberForm::Plain && parsed.form != NumberForm::Grouped) {
         return std::nullopt;
+    }
     return parsed;
 }
 
@@ -168,8 +187,9 @@ std::optional<ParsedNumber> parsePlainNumber(std::string_view text)
 
 std::string numberText(double value)
 {
-    if (value == 0.0)
+    if (value == 0.0) {
         return "0";
+    }
     std::array<char, 40> buffer {};
     const auto result
         = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
@@ -181,10 +201,12 @@ std::string numberText(double value)
 std::optional<ParsedNumber> parseNumberText(std::string_view text)
 {
     text = trimBlanks(text);
-    if (text.empty())
+    if (text.empty()) {
         return std::nullopt;
-    if (std::optional<ParsedNumber> date = parseDate(text))
+    }
+    if (std::optional<ParsedNumber> date = parseDate(text)) {
         return date;
+    }
     return parsePlainNumber(text);
 }
 

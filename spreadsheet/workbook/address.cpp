@@ -59,8 +59,9 @@ std::optional<AddressPart> parsePart(std::string_view text)
         column = column >= kSaturated ? kSaturated : column * 26 + letter;
         ++i;
     }
-    if (i > lettersStart)
+    if (i > lettersStart) {
         part.column = column;
+    }
 
     // A "$" between letters and digits belongs to the row and needs both sides.
     const bool rowDollar = part.column && eat('$');
@@ -70,13 +71,15 @@ std::optional<AddressPart> parsePart(std::string_view text)
         row = row >= kSaturated ? kSaturated : row * 10 + (text[i] - '0');
         ++i;
     }
-    if (i > digitsStart)
+    if (i > digitsStart) {
         part.row = row;
-    else if (rowDollar)
+    } else if (rowDollar) {
         return std::nullopt;
+    }
 
-    if (i != text.size() || (!part.column && !part.row))
+    if (i != text.size() || (!part.column && !part.row)) {
         return std::nullopt;
+    }
     return part;
 }
 
@@ -110,15 +113,18 @@ Region parseShownAddress(std::string_view address, std::string_view shown)
     const std::size_t colon = address.find(':');
     const std::string_view firstText = address.substr(0, colon);
     const std::optional<AddressPart> first = parsePart(firstText);
-    if (!first)
+    if (!first) {
         throwMalformed(shown);
+    }
 
     if (colon == std::string_view::npos) {
         // A lone cell; a lone row number or column name is not a range address.
-        if (!first->column || !first->row)
+        if (!first->column || !first->row) {
             throwMalformed(shown);
-        if (!columnOnSheet(*first->column) || !rowOnSheet(*first->row))
+        }
+        if (!columnOnSheet(*first->column) || !rowOnSheet(*first->row)) {
             throwOutside(shown);
+        }
         const int row = static_cast<int>(*first->row);
         const int column = static_cast<int>(*first->column);
         return Region::cell(row, column);
@@ -126,21 +132,24 @@ Region parseShownAddress(std::string_view address, std::string_view shown)
 
     const std::optional<AddressPart> second = parsePart(address.substr(colon + 1));
     if (!second || first->column.has_value() != second->column.has_value()
-        || first->row.has_value() != second->row.has_value())
+        || first->row.has_value() != second->row.has_value()) {
         throwMalformed(shown);
+    }
 
     Region region = Region::wholeSheet();
     if (first->column) {
-        if (!columnOnSheet(*first->column) || !columnOnSheet(*second->column))
+        if (!columnOnSheet(*first->column) || !columnOnSheet(*second->column)) {
             throwOutside(shown);
+        }
         const int a = static_cast<int>(*first->column);
         const int b = static_cast<int>(*second->column);
         region.firstColumn = std::min(a, b);
         region.lastColumn = std::max(a, b);
     }
     if (first->row) {
-        if (!rowOnSheet(*first->row) || !rowOnSheet(*second->row))
+        if (!rowOnSheet(*first->row) || !rowOnSheet(*second->row)) {
             throwOutside(shown);
+        }
         const int a = static_cast<int>(*first->row);
         const int b = static_cast<int>(*second->row);
         region.firstRow = std::min(a, b);
@@ -153,8 +162,9 @@ Region parseShownAddress(std::string_view address, std::string_view shown)
 bool isLonePart(std::string_view address, bool (*isPartCharacter)(char))
 {
     std::string_view rest = address;
-    if (!rest.empty() && rest.front() == '$')
+    if (!rest.empty() && rest.front() == '$') {
         rest.remove_prefix(1);
+    }
     return !rest.empty() && std::all_of(rest.begin(), rest.end(), isPartCharacter);
 }
 
@@ -187,13 +197,16 @@ std::string formatAddress(const Region& region, AddressStyle style)
     const auto rowText = [&](int row) { return dollar + std::to_string(row); };
     const auto columnText = [&](int column) { return dollar + columnLetters(column); };
 
-    if (region.spansAllColumns())
+    if (region.spansAllColumns()) {
         return rowText(region.firstRow) + ":" + rowText(region.lastRow);
-    if (region.spansAllRows())
+    }
+    if (region.spansAllRows()) {
         return columnText(region.firstColumn) + ":" + columnText(region.lastColumn);
+    }
     std::string topLeft = columnText(region.firstColumn) + rowText(region.firstRow);
-    if (region.isSingleCell())
+    if (region.isSingleCell()) {
         return topLeft;
+    }
     return topLeft + ":" + columnText(region.lastColumn) + rowText(region.lastRow);
 }
 

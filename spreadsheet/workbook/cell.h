@@ -27,10 +27,11 @@ inline xl::Value cellValue(const CellContent& content)
 {
     return std::visit(
         [](const auto& held) -> xl::Value {
-            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Formula>)
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, Formula>) {
                 return held.cachedValue;
-            else
+            } else {
                 return held;
+            }
         },
         content);
 }

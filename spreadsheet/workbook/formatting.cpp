@@ -24,15 +24,17 @@ namespace {
 // The block of columns first..last of the region, or nothing when it is empty.
 std::optional<Region> columnsOf(const Region& region, int first, int last)
 {
-    if (first > last || first < 1 || last > kMaxColumns)
+    if (first > last || first < 1 || last > kMaxColumns) {
         return std::nullopt;
+    }
     return Region { region.firstRow, first, region.lastRow, last };
 }
 
 std::optional<Region> rowsOf(const Region& region, int first, int last)
 {
-    if (first > last || first < 1 || last > kMaxRows)
+    if (first > last || first < 1 || last > kMaxRows) {
         return std::nullopt;
+    }
     return Region { first, region.firstColumn, last, region.lastColumn };
 }
 
@@ -42,30 +44,35 @@ std::vector<EdgeTarget> borderTargets(const Region& region, BorderIndex border, 
 {
     std::vector<EdgeTarget> targets;
     const auto add = [&](std::optional<Region> cells, EdgeSide side) {
-        if (cells)
+        if (cells) {
             targets.push_back({ *cells, side });
+        }
     };
     const int r1 = region.firstRow, r2 = region.lastRow, c1 = region.firstColumn, c2 = region.lastColumn;
     switch (border) {
     case BorderIndex::EdgeLeft:
         add(columnsOf(region, c1, c1), EdgeSide::Left);
-        if (touchingNeighbours)
+        if (touchingNeighbours) {
             add(columnsOf(region, c1 - 1, c1 - 1), EdgeSide::Right);
+        }
         break;
     case BorderIndex::EdgeRight:
         add(columnsOf(region, c2, c2), EdgeSide::Right);
-        if (touchingNeighbours)
+        if (touchingNeighbours) {
             add(columnsOf(region, c2 + 1, c2 + 1), EdgeSide::Left);
+        }
         break;
     case BorderIndex::EdgeTop:
         add(rowsOf(region, r1, r1), EdgeSide::Top);
-        if (touchingNeighbours)
+        if (touchingNeighbours) {
             add(rowsOf(region, r1 - 1, r1 - 1), EdgeSide::Bottom);
+        }
         break;
     case BorderIndex::EdgeBottom:
         add(rowsOf(region, r2, r2), EdgeSide::Bottom);
-        if (touchingNeighbours)
+        if (touchingNeighbours) {
             add(rowsOf(region, r2 + 1, r2 + 1), EdgeSide::Top);
+        }
         break;
     case BorderIndex::InsideVertical:
         add(columnsOf(region, c1, c2 - 1), EdgeSide::Right);
@@ -108,25 +115,29 @@ Edge visibleBorder(const StyleTable& styles, const Sheet& sheet, const Region& r
         neighbourSide = EdgeSide::Top;
         break;
     case BorderIndex::InsideVertical:
-        if (region.columnCount() < 2)
+        if (region.columnCount() < 2) {
             return {};
+        }
         side = EdgeSide::Right;
         neighbour.column += 1;
         neighbourSide = EdgeSide::Left;
         break;
     case BorderIndex::InsideHorizontal:
-        if (region.rowCount() < 2)
+        if (region.rowCount() < 2) {
             return {};
+        }
         side = EdgeSide::Bottom;
         neighbour.row += 1;
         neighbourSide = EdgeSide::Top;
         break;
     }
     const Edge own = styles.style(sheet.effectiveStyle(cell)).edge(side);
-    if (own.line != LineStyle::None)
+    if (own.line != LineStyle::None) {
         return own;
-    if (!Region::wholeSheet().contains(neighbour))
+    }
+    if (!Region::wholeSheet().contains(neighbour)) {
         return own;
+    }
     return styles.style(sheet.effectiveStyle(neighbour)).edge(neighbourSide);
 }
 

@@ -29,15 +29,17 @@ Sheet::Sheet(std::string name, std::uint64_t id)
 
 const RowData* Sheet::rowData(int row) const
 {
-    if (row < 1 || row > lastStoredRow())
+    if (row < 1 || row > lastStoredRow()) {
         return nullptr;
+    }
     return &m_rows[static_cast<std::size_t>(row - 1)];
 }
 
 RowData& Sheet::materialiseRow(int row)
 {
-    if (row > lastStoredRow())
+    if (row > lastStoredRow()) {
         m_rows.resize(static_cast<std::size_t>(row));
+    }
     return m_rows[static_cast<std::size_t>(row - 1)];
 }
 
@@ -65,10 +67,12 @@ void Sheet::setCellStyles(int row, int firstColumn, int lastColumn, StyleId styl
 StyleId Sheet::effectiveStyle(CellPosition position) const
 {
     if (const RowData* data = rowData(position.row)) {
-        if (const std::optional<StyleId> own = findRunStyle(data->styleRuns, position.column))
+        if (const std::optional<StyleId> own = findRunStyle(data->styleRuns, position.column)) {
             return *own;
-        if (data->style)
+        }
+        if (data->style) {
             return *data->style;
+        }
     }
     return columnData(position.column).style.value_or(m_sheetStyle);
 }
@@ -81,8 +85,9 @@ std::optional<double> Sheet::rowHeight(int row) const
 
 void Sheet::setRowHeight(int row, std::optional<double> points)
 {
-    if (!points && row > lastStoredRow())
+    if (!points && row > lastStoredRow()) {
         return;
+    }
     materialiseRow(row).heightPoints = points;
 }
 
@@ -94,20 +99,23 @@ void Sheet::setColumnWidth(int column, std::optional<double> characters)
 const CellContent* Sheet::content(CellPosition position) const
 {
     const RowData* data = rowData(position.row);
-    if (!data)
+    if (!data) {
         return nullptr;
+    }
     const auto it = findCell(data->cells, position.column);
     return it != data->cells.end() && it->column == position.column ? &it->content : nullptr;
 }
 
 Formula* Sheet::formula(CellPosition position)
 {
-    if (position.row < 1 || position.row > lastStoredRow())
+    if (position.row < 1 || position.row > lastStoredRow()) {
         return nullptr;
+    }
     std::vector<CellEntry>& cells = m_rows[static_cast<std::size_t>(position.row - 1)].cells;
     const auto it = findCell(cells, position.column);
-    if (it == cells.end() || it->column != position.column)
+    if (it == cells.end() || it->column != position.column) {
         return nullptr;
+    }
     return std::get_if<Formula>(&it->content);
 }
 
@@ -115,14 +123,16 @@ void Sheet::setContent(CellPosition position, CellContent content)
 {
     contentChanged();
     const bool empty = std::holds_alternative<std::monostate>(content);
-    if (empty && position.row > lastStoredRow())
+    if (empty && position.row > lastStoredRow()) {
         return;
+    }
     std::vector<CellEntry>& cells = materialiseRow(position.row).cells;
     const auto it = findCell(cells, position.column);
     const bool exists = it != cells.end() && it->column == position.column;
     if (empty) {
-        if (exists)
+        if (exists) {
             cells.erase(it);
+        }
     } else if (exists) {
         it->content = std::move(content);
     } else {
@@ -146,8 +156,10 @@ void Sheet::forEachContent(
     const int lastRow = std::min(region.lastRow, lastStoredRow());
     for (int row = region.firstRow; row <= lastRow; ++row) {
         const std::vector<CellEntry>& cells = m_rows[static_cast<std::size_t>(row - 1)].cells;
-        for (auto it = findCell(cells, region.firstColumn); it != cells.end() && it->column <= region.lastColumn; ++it)
+        for (auto it = findCell(cells, region.firstColumn); it != cells.end() && it->column <= region.lastColumn;
+             ++it) {
             visit({ row, it->column }, it->content);
+        }
     }
 }
 
@@ -155,8 +167,9 @@ void Sheet::forEachFormula(const std::function<void(CellPosition, Formula&)>& vi
 {
     for (std::size_t index = 0; index < m_rows.size(); ++index) {
         for (CellEntry& entry : m_rows[index].cells) {
-            if (Formula* formula = std::get_if<Formula>(&entry.content))
+            if (Formula* formula = std::get_if<Formula>(&entry.content)) {
                 visit({ static_cast<int>(index) + 1, entry.column }, *formula);
+            }
         }
     }
 }
@@ -165,8 +178,9 @@ void Sheet::cellSpans(int row, std::vector<CellSpan>& out) const
 {
     out.clear();
     const RowData* data = rowData(row);
-    if (!data)
+    if (!data) {
         return;
+    }
     const StyleRuns& runs = data->styleRuns;
     auto run = runs.begin();
     // Emits the format-only stretches of runs within columns first..last.
@@ -174,10 +188,12 @@ void Sheet::cellSpans(int row, std::vector<CellSpan>& out) const
         for (; run != runs.end() && run->firstColumn <= last; ++run) {
             const int spanFirst = std::max<int>(run->firstColumn, first);
             const int spanLast = std::min<int>(run->lastColumn, last);
-            if (spanFirst <= spanLast)
+            if (spanFirst <= spanLast) {
                 out.push_back({ spanFirst, spanLast, run->style, nullptr });
-            if (run->lastColumn > last)
+            }
+            if (run->lastColumn > last) {
                 break;
+            }
         }
     };
     int column = 1;
@@ -191,8 +207,9 @@ void Sheet::cellSpans(int row, std::vector<CellSpan>& out) const
 
 void Sheet::merge(const Region& region)
 {
-    if (region.isSingleCell())
+    if (region.isSingleCell()) {
         return;
+    }
     unmerge(region);
     m_mergedAreas.push_back(region);
 }
@@ -221,23 +238,29 @@ Region Sheet::usedRange() const
     };
     for (int row = 1; row <= lastStoredRow(); ++row) {
         const RowData& data = m_rows[static_cast<std::size_t>(row - 1)];
-        if (data.isEmpty())
+        if (data.isEmpty()) {
             continue;
+        }
         useRow(row);
-        if (!data.styleRuns.empty())
+        if (!data.styleRuns.empty()) {
             useColumns(data.styleRuns.front().firstColumn, data.styleRuns.back().lastColumn);
-        if (!data.cells.empty())
+        }
+        if (!data.cells.empty()) {
             useColumns(data.cells.front().column, data.cells.back().column);
+        }
     }
     for (int column = 1; column <= kMaxColumns; ++column) {
         const ColumnData& data = columnData(column);
-        if (data.widthCharacters || data.style)
+        if (data.widthCharacters || data.style) {
             useColumns(column, column);
+        }
     }
-    if (lastRow == 0)
+    if (lastRow == 0) {
         firstRow = lastRow = 1;
-    if (lastColumn == 0)
+    }
+    if (lastColumn == 0) {
         firstColumn = lastColumn = 1;
+    }
     return { firstRow, firstColumn, lastRow, lastColumn };
 }
 

@@ -13,8 +13,9 @@ template <class Visit> void forEachBase(const StyleRuns& bases, int first, int l
 {
     auto it = std::lower_bound(
         bases.begin(), bases.end(), first, [](const StyleRun& run, int column) { return run.lastColumn < column; });
-    for (; it != bases.end() && it->firstColumn <= last; ++it)
+    for (; it != bases.end() && it->firstColumn <= last; ++it) {
         visit(std::max<int>(it->firstColumn, first), std::min<int>(it->lastColumn, last), it->style);
+    }
 }
 
 } // namespace
@@ -22,34 +23,39 @@ template <class Visit> void forEachBase(const StyleRuns& bases, int first, int l
 StyleRuns Sheet::columnBases() const
 {
     StyleRuns bases;
-    for (int column = 1; column <= kMaxColumns; ++column)
+    for (int column = 1; column <= kMaxColumns; ++column) {
         appendRun(bases, column, column, columnData(column).style.value_or(m_sheetStyle));
+    }
     return bases;
 }
 
 void Sheet::restyle(const Region& region, const StyleMap& map)
 {
-    if (region.isWholeSheet())
+    if (region.isWholeSheet()) {
         restyleSheet(map);
-    else if (region.spansAllRows())
+    } else if (region.spansAllRows()) {
         restyleColumns(region, map);
-    else
+    } else {
         restyleRows(region, map, region.spansAllColumns());
+    }
 }
 
 void Sheet::restyleSheet(const StyleMap& map)
 {
     m_sheetStyle = map(m_sheetStyle);
     for (ColumnData& column : m_columns) {
-        if (column.style)
+        if (column.style) {
             column.style = map(*column.style);
+        }
     }
     for (RowData& row : m_rows) {
-        if (row.style)
+        if (row.style) {
             row.style = map(*row.style);
-        if (!row.styleRuns.empty())
+        }
+        if (!row.styleRuns.empty()) {
             rewriteRuns(
                 row.styleRuns, 1, kMaxColumns, map, [](int, int, StyleRuns&) {}, m_scratch);
+        }
     }
 }
 
@@ -65,16 +71,19 @@ void Sheet::restyleColumns(const Region& region, const StyleMap& map)
     }
     // Cells under a row format do not see the column's; they need formats of their own.
     for (RowData& row : m_rows) {
-        if (!row.style && row.styleRuns.empty())
+        if (!row.style && row.styleRuns.empty()) {
             continue;
+        }
         const std::optional<StyleId> rowStyle = row.style;
         rewriteRuns(
             row.styleRuns, region.firstColumn, region.lastColumn, map,
             [&](int first, int last, StyleRuns& out) {
-                if (!rowStyle)
+                if (!rowStyle) {
                     return;
-                if (const StyleId mapped = map(*rowStyle); mapped != *rowStyle)
+                }
+                if (const StyleId mapped = map(*rowStyle); mapped != *rowStyle) {
                     appendRun(out, first, last, mapped);
+                }
             },
             m_scratch);
     }
@@ -89,24 +98,27 @@ void Sheet::restyleRows(const Region& region, const StyleMap& map, bool wholeRow
     const auto restyleRow = [&](const std::optional<StyleId> rowBefore, StyleRuns& runs) {
         std::optional<StyleId> rowAfter = rowBefore;
         if (wholeRows) {
-            if (rowBefore)
+            if (rowBefore) {
                 rowAfter = map(*rowBefore);
-            else if (const StyleId mapped = map(m_sheetStyle); mapped != m_sheetStyle)
+            } else if (const StyleId mapped = map(m_sheetStyle); mapped != m_sheetStyle) {
                 rowAfter = mapped;
+            }
         }
         rewriteRuns(
             runs, region.firstColumn, region.lastColumn, map,
             [&](int first, int last, StyleRuns& out) {
                 if (rowBefore) {
                     const StyleId mapped = map(*rowBefore);
-                    if (mapped != rowAfter.value_or(*rowBefore))
+                    if (mapped != rowAfter.value_or(*rowBefore)) {
                         appendRun(out, first, last, mapped);
+                    }
                     return;
                 }
                 forEachBase(bases, first, last, [&](int baseFirst, int baseLast, StyleId base) {
                     const StyleId mapped = map(base);
-                    if (mapped != rowAfter.value_or(base))
+                    if (mapped != rowAfter.value_or(base)) {
                         appendRun(out, baseFirst, baseLast, mapped);
+                    }
                 });
             },
             m_scratch);
@@ -117,8 +129,9 @@ void Sheet::restyleRows(const Region& region, const StyleMap& map, bool wholeRow
     StyleRuns blankRowRuns;
     const std::optional<StyleId> blankRowStyle = restyleRow(std::nullopt, blankRowRuns);
     const bool blankRowsChange = blankRowStyle || !blankRowRuns.empty();
-    if (blankRowsChange && region.lastRow > lastStoredRow())
+    if (blankRowsChange && region.lastRow > lastStoredRow()) {
         m_rows.resize(static_cast<std::size_t>(region.lastRow));
+    }
 
     const int lastRow = std::min(region.lastRow, lastStoredRow());
     for (int row = region.firstRow; row <= lastRow; ++row) {
@@ -136,8 +149,9 @@ void Sheet::clearFormats(const Region& region)
 {
     if (region.isWholeSheet()) {
         m_sheetStyle = kDefaultStyleId;
-        for (ColumnData& column : m_columns)
+        for (ColumnData& column : m_columns) {
             column.style.reset();
+        }
         for (RowData& row : m_rows) {
             row.style.reset();
             row.styleRuns.clear();
@@ -147,14 +161,16 @@ void Sheet::clearFormats(const Region& region)
     // Forget the formats the region covers, then give the default format to whatever would
     // still inherit another one.
     if (region.spansAllRows()) {
-        for (int column = region.firstColumn; column <= region.lastColumn; ++column)
+        for (int column = region.firstColumn; column <= region.lastColumn; ++column) {
             m_columns[static_cast<std::size_t>(column - 1)].style.reset();
+        }
     }
     const int lastRow = std::min(region.lastRow, lastStoredRow());
     for (int row = region.firstRow; row <= lastRow; ++row) {
         RowData& data = m_rows[static_cast<std::size_t>(row - 1)];
-        if (region.spansAllColumns())
+        if (region.spansAllColumns()) {
             data.style.reset();
+        }
         eraseRuns(data.styleRuns, region.firstColumn, region.lastColumn);
     }
     restyle(region, [](StyleId) { return kDefaultStyleId; });

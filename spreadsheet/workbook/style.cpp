@@ -21,8 +21,9 @@ std::size_t CellStyleHash::operator()(const CellStyle& style) const
     combine(seed, style.font.colorIndex);
     combine(seed, std::hash<std::string>()(style.numberFormat));
     combine(seed, style.fillColorIndex);
-    for (const Edge& edge : style.edges)
+    for (const Edge& edge : style.edges) {
         combine(seed, static_cast<std::size_t>(edge.line) << 8 | edge.colorIndex);
+    }
     combine(seed, static_cast<std::size_t>(style.horizontal) << 4 | static_cast<std::size_t>(style.vertical));
     return seed;
 }
@@ -35,8 +36,9 @@ StyleTable::StyleTable()
 StyleId StyleTable::intern(const CellStyle& style)
 {
     const auto [it, inserted] = m_ids.try_emplace(style, static_cast<StyleId>(m_styles.size()));
-    if (inserted)
+    if (inserted) {
         m_styles.push_back(&it->first);
+    }
     return it->second;
 }
 

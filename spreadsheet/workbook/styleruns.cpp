@@ -6,8 +6,9 @@ std::optional<StyleId> findRunStyle(const StyleRuns& runs, int column)
 {
     const auto it = std::lower_bound(
         runs.begin(), runs.end(), column, [](const StyleRun& run, int c) { return run.lastColumn < c; });
-    if (it == runs.end() || it->firstColumn > column)
+    if (it == runs.end() || it->firstColumn > column) {
         return std::nullopt;
+    }
     return it->style;
 }
 
@@ -37,10 +38,12 @@ void eraseRuns(StyleRuns& runs, int firstColumn, int lastColumn)
             kept.push_back(run);
             continue;
         }
-        if (run.firstColumn < firstColumn)
+        if (run.firstColumn < firstColumn) {
             kept.push_back({ run.firstColumn, static_cast<std::uint16_t>(firstColumn - 1), run.style });
-        if (run.lastColumn > lastColumn)
+        }
+        if (run.lastColumn > lastColumn) {
             kept.push_back({ static_cast<std::uint16_t>(lastColumn + 1), run.lastColumn, run.style });
+        }
     }
     runs = std::move(kept);
 }

@@ -43,17 +43,20 @@ void rewriteRuns(StyleRuns& runs, int first, int last, MapRun&& mapRun, FillGap&
     auto it = std::lower_bound(
         runs.begin(), runs.end(), first, [](const StyleRun& run, int column) { return run.lastColumn < column; });
     // Runs entirely before the block stay as they are.
-    for (auto before = runs.begin(); before != it; ++before)
+    for (auto before = runs.begin(); before != it; ++before) {
         appendRun(scratch, before->firstColumn, before->lastColumn, before->style);
+    }
     // A run that starts before the block keeps its part outside it.
-    if (it != runs.end() && it->firstColumn < first)
+    if (it != runs.end() && it->firstColumn < first) {
         appendRun(scratch, it->firstColumn, first - 1, it->style);
+    }
 
     int column = first;
     for (; it != runs.end() && it->firstColumn <= last; ++it) {
         const int runFirst = std::max<int>(it->firstColumn, first);
-        if (runFirst > column)
+        if (runFirst > column) {
             fillGap(column, runFirst - 1, scratch);
+        }
         const int runLast = std::min<int>(it->lastColumn, last);
         appendRun(scratch, runFirst, runLast, mapRun(it->style));
         column = runLast + 1;
@@ -64,10 +67,12 @@ void rewriteRuns(StyleRuns& runs, int first, int last, MapRun&& mapRun, FillGap&
             break;
         }
     }
-    if (column <= last)
+    if (column <= last) {
         fillGap(column, last, scratch);
-    for (; it != runs.end(); ++it)
+    }
+    for (; it != runs.end(); ++it) {
         appendRun(scratch, it->firstColumn, it->lastColumn, it->style);
+    }
     runs.assign(scratch.begin(), scratch.end());
 }
 

@@ -16,17 +16,19 @@ bool fitsInOneByte(std::u16string_view text)
 void writeCharacters(ByteBuffer& out, std::u16string_view text, bool wide)
 {
     for (char16_t unit : text) {
-        if (wide)
+        if (wide) {
             out.u16(unit);
-        else
+        } else {
             out.u8(static_cast<std::uint8_t>(unit));
+        }
     }
 }
 
 void writeShortString(ByteBuffer& out, std::u16string_view text)
 {
-    if (text.size() > 255)
+    if (text.size() > 255) {
         throw WriteError("a text of " + std::to_string(text.size()) + " characters is longer than 255 characters");
+    }
     const bool wide = !fitsInOneByte(text);
     out.u8(static_cast<std::uint8_t>(text.size()));
     out.u8(wide ? biff::kStringHighByte : 0);
@@ -35,8 +37,9 @@ void writeShortString(ByteBuffer& out, std::u16string_view text)
 
 void writeString(ByteBuffer& out, std::u16string_view text)
 {
-    if (text.size() > 0xFFFF)
+    if (text.size() > 0xFFFF) {
         throw WriteError("a text of " + std::to_string(text.size()) + " characters is too long");
+    }
     const bool wide = !fitsInOneByte(text);
     out.u16(static_cast<std::uint16_t>(text.size()));
     out.u8(wide ? biff::kStringHighByte : 0);
@@ -52,8 +55,9 @@ std::u16string readCharacters(ByteReader& in, std::size_t count, bool wide)
 {
     const auto bytes = in.bytes(wide ? 2 * count : count);
     std::u16string text(count, u'\0');
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         text[i] = wide ? static_cast<char16_t>(loadU16(bytes.data() + 2 * i)) : bytes[i];
+    }
     return text;
 }
 
@@ -73,10 +77,11 @@ template <typename Reader> std::u16string readFlaggedCharacters(Reader& in, std:
     const std::size_t extension = (flags & biff::kStringExtended) ? in.u32() : 0;
     const bool wide = (flags & biff::kStringHighByte) != 0;
     std::u16string text;
-    if constexpr (std::is_same_v<Reader, ContinuedReader>)
+    if constexpr (std::is_same_v<Reader, ContinuedReader>) {
         text = in.characters(count, wide);
-    else
+    } else {
         text = readCharacters(in, count, wide);
+    }
     in.skip(4 * runs);
     in.skip(extension);
     return text;
@@ -123,20 +128,23 @@ void ContinuedStringWriter::next()
 
 StringPlace ContinuedStringWriter::add(std::u16string_view text)
 {
-    if (text.size() > 0xFFFF)
+    if (text.size() > 0xFFFF) {
         throw WriteError("a text of " + std::to_string(text.size()) + " characters is too long");
+    }
     const bool wide = !fitsInOneByte(text);
     const std::size_t width = wide ? 2 : 1;
     // The units that fit in the current record, never ending on the first half of a pair.
     const auto fitting = [&](std::u16string_view rest) {
         std::size_t count = std::min(rest.size(), room() / width);
-        if (count > 0 && count < rest.size() && isHighSurrogate(rest[count - 1]))
+        if (count > 0 && count < rest.size() && isHighSurrogate(rest[count - 1])) {
             --count;
+        }
         return count;
     };
     const std::size_t firstUnits = text.empty() ? 0 : text.size() > 1 && isHighSurrogate(text[0]) ? 2 : 1;
-    if (room() < 3 + firstUnits * width)
+    if (room() < 3 + firstUnits * width) {
         next();
+    }
     const StringPlace place { m_writer.offset(), m_writer.offset() - m_recordStart };
     ByteBuffer& out = m_writer.out();
     out.u16(static_cast<std::uint16_t>(text.size()));

@@ -62,8 +62,9 @@ private:
 
     template <typename T> static void store(std::uint8_t* at, T value)
     {
-        for (std::size_t i = 0; i < sizeof(T); ++i)
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
             at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
     }
 
     std::vector<std::uint8_t> m_bytes;

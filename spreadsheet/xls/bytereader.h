@@ -40,15 +40,17 @@ public:
 private:
     void need(std::size_t count) const
     {
-        if (count > remaining())
+        if (count > remaining()) {
             throw FormatError(std::string(m_what) + " is cut short");
+        }
     }
     std::uint64_t load(std::size_t count)
     {
         need(count);
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i < count; ++i) {
             value |= std::uint64_t { m_bytes[m_offset + i] } << (8 * i);
+        }
         m_offset += count;
         return value;
     }

@@ -87,8 +87,9 @@ std::uint8_t verticalCode(VerticalAlignment alignment)
 XfRecord defaultXf(std::uint16_t index)
 {
     XfRecord xf;
-    if (index == kDefaultCellXf)
+    if (index == kDefaultCellXf) {
         return xf;
+    }
     xf.isStyle = true;
     xf.parent = kXfNoParent;
     xf.usedAttributes = index == 0 ? 0 : kStyleXfAttributes;
@@ -119,14 +120,16 @@ CellFormatTable::CellFormatTable(const StyleTable& styles)
 
 void CellFormatTable::use(StyleId style)
 {
-    if (m_xfOfStyle[style] == kUnused)
+    if (m_xfOfStyle[style] == kUnused) {
         addXf(m_styles.style(style), style);
+    }
 }
 
 void CellFormatTable::addXf(const CellStyle& style, StyleId id)
 {
-    if (m_cellXfs.size() == kMaxCellFormats)
+    if (m_cellXfs.size() == kMaxCellFormats) {
         throw WriteError("the workbook uses more than 4000 different cell formats, more than an .xls file can hold");
+    }
     XfRecord xf;
     xf.font = fontIndex(style.font);
     xf.format = formatIndex(style.numberFormat);
@@ -152,49 +155,61 @@ void CellFormatTable::addXf(const CellStyle& style, StyleId id)
 std::uint16_t CellFormatTable::fontIndex(const Font& font)
 {
     const FontRecord record = fontRecord(font);
-    if (record == FontRecord {})
+    if (record == FontRecord {}) {
         return 0;
+    }
     const auto it = std::find(m_fonts.begin(), m_fonts.end(), record);
-    if (it != m_fonts.end())
+    if (it != m_fonts.end()) {
         return static_cast<std::uint16_t>(kFirstAddedFont + (it - m_fonts.begin()));
-    if (m_fonts.size() + kDefaultFontCount == kMaxFonts)
+    }
+    if (m_fonts.size() + kDefaultFontCount == kMaxFonts) {
         throw WriteError("the workbook uses more than 506 different fonts, more than an .xls file can hold");
+    }
     m_fonts.push_back(record);
     return static_cast<std::uint16_t>(kFirstAddedFont + m_fonts.size() - 1);
 }
 
 std::uint16_t CellFormatTable::formatIndex(const std::string& text)
 {
-    if (const auto builtin = builtinFormatIndex(text))
+    if (const auto builtin = builtinFormatIndex(text)) {
         return *builtin;
+    }
     const auto [it, added]
         = m_customFormats.try_emplace(text, static_cast<std::uint16_t>(kFirstCustomFormat + m_customFormats.size()));
-    if (added && it->second > kLastCustomFormat)
+    if (added && it->second > kLastCustomFormat) {
         throw WriteError("the workbook uses more number formats than an .xls file can hold");
+    }
     return it->second;
 }
 
 void CellFormatTable::write(RecordWriter& writer) const
 {
-    for (std::uint16_t i = 0; i < kDefaultFontCount; ++i)
+    for (std::uint16_t i = 0; i < kDefaultFontCount; ++i) {
         writeFont(writer, FontRecord {});
-    for (const FontRecord& font : m_fonts)
+    }
+    for (const FontRecord& font : m_fonts) {
         writeFont(writer, font);
+    }
 
-    for (const LocaleFormat& format : currencyFormats())
+    for (const LocaleFormat& format : currencyFormats()) {
         writeFormat(writer, { format.index, utf8ToUtf16(format.text) });
+    }
     // By index, so the records come out in a fixed order.
     std::vector<std::pair<std::uint16_t, const std::string*>> custom;
-    for (const auto& [text, index] : m_customFormats)
+    for (const auto& [text, index] : m_customFormats) {
         custom.emplace_back(index, &text);
+    }
     std::sort(custom.begin(), custom.end());
-    for (const auto& [index, text] : custom)
+    for (const auto& [index, text] : custom) {
         writeFormat(writer, { index, utf8ToUtf16(*text) });
+    }
 
-    for (std::uint16_t i = 0; i < kDefaultXfCount; ++i)
+    for (std::uint16_t i = 0; i < kDefaultXfCount; ++i) {
         writeXf(writer, defaultXf(i));
-    for (const XfRecord& xf : m_cellXfs)
+    }
+    for (const XfRecord& xf : m_cellXfs) {
         writeXf(writer, xf);
+    }
     writeBuiltinStyle(writer, 0, kNormalStyle);
 }
 

@@ -13,11 +13,13 @@ inline char16_t foldEntryNameUnit(char16_t unit)
 
 inline bool sameEntryName(std::u16string_view a, std::u16string_view b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return false;
+    }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldEntryNameUnit(a[i]) != foldEntryNameUnit(b[i]))
+        if (foldEntryNameUnit(a[i]) != foldEntryNameUnit(b[i])) {
             return false;
+        }
     }
     return true;
 }
@@ -26,13 +28,15 @@ inline bool sameEntryName(std::u16string_view a, std::u16string_view b)
 // compare unit by unit after folding.
 inline bool entryNameLess(std::u16string_view a, std::u16string_view b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return a.size() < b.size();
+    }
     for (std::size_t i = 0; i < a.size(); ++i) {
         const char16_t x = foldEntryNameUnit(a[i]);
         const char16_t y = foldEntryNameUnit(b[i]);
-        if (x != y)
+        if (x != y) {
             return x < y;
+        }
     }
     return false;
 }

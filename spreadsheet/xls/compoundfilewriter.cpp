@@ -64,8 +64,9 @@ Layout planLayout(std::span<const CompoundStream> streams)
 
     std::size_t content = layout.directorySectors + layout.miniFatSectors + layout.miniStreamSectors;
     for (const CompoundStream& stream : streams) {
-        if (!isSmall(stream))
+        if (!isSmall(stream)) {
             content += sectorsFor(stream.data.size(), kSectorSize);
+        }
     }
     // The FAT maps itself and the DIFAT too, so grow both until everything fits.
     std::size_t fat = 1;
@@ -94,8 +95,9 @@ Layout planLayout(std::span<const CompoundStream> streams)
 // Appends a chain of consecutive sectors (or mini sectors) to a FAT.
 void chain(std::vector<std::uint32_t>& fat, std::size_t first, std::size_t count)
 {
-    for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t k = 0; k < count; ++k) {
         fat[first + k] = k + 1 < count ? static_cast<std::uint32_t>(first + k + 1) : kEndOfChain;
+    }
 }
 
 std::vector<std::uint32_t> buildFat(const Layout& layout, std::span<const CompoundStream> streams)
@@ -107,8 +109,9 @@ std::vector<std::uint32_t> buildFat(const Layout& layout, std::span<const Compou
     chain(fat, layout.firstMiniFat(), layout.miniFatSectors);
     chain(fat, layout.firstMiniStream(), layout.miniStreamSectors);
     for (std::size_t i = 0; i < streams.size(); ++i) {
-        if (!isSmall(streams[i]))
+        if (!isSmall(streams[i])) {
             chain(fat, layout.start[i], sectorsFor(streams[i].data.size(), kSectorSize));
+        }
     }
     return fat;
 }
@@ -117,8 +120,9 @@ std::vector<std::uint32_t> buildMiniFat(const Layout& layout, std::span<const Co
 {
     std::vector<std::uint32_t> miniFat(layout.miniFatSectors * kEntriesPerFatSector, kFreeSector);
     for (std::size_t i = 0; i < streams.size(); ++i) {
-        if (isSmall(streams[i]))
+        if (isSmall(streams[i])) {
             chain(miniFat, layout.miniStart[i], sectorsFor(streams[i].data.size(), kMiniSectorSize));
+        }
     }
     return miniFat;
 }
@@ -142,14 +146,16 @@ void writeHeader(ByteBuffer& out, const Layout& layout)
     out.u32(static_cast<std::uint32_t>(layout.miniFatSectors));
     out.u32(layout.difatSectors > 0 ? static_cast<std::uint32_t>(layout.firstDifat()) : kEndOfChain);
     out.u32(static_cast<std::uint32_t>(layout.difatSectors));
-    for (std::size_t slot = 0; slot < kHeaderDifatSlots; ++slot)
+    for (std::size_t slot = 0; slot < kHeaderDifatSlots; ++slot) {
         out.u32(slot < layout.fatSectors ? static_cast<std::uint32_t>(slot) : kFreeSector);
+    }
 }
 
 void writeTable(ByteBuffer& out, const std::vector<std::uint32_t>& table)
 {
-    for (std::uint32_t entry : table)
+    for (std::uint32_t entry : table) {
         out.u32(entry);
+    }
 }
 
 // DIFAT sectors list the FAT sectors beyond the header's 109, 127 to a sector, each ending
@@ -158,8 +164,9 @@ void writeDifat(ByteBuffer& out, const Layout& layout)
 {
     std::size_t fatSector = kHeaderDifatSlots;
     for (std::size_t d = 0; d < layout.difatSectors; ++d) {
-        for (std::size_t k = 0; k < kFatSectorsPerDifatSector; ++k, ++fatSector)
+        for (std::size_t k = 0; k < kFatSectorsPerDifatSector; ++k, ++fatSector) {
             out.u32(fatSector < layout.fatSectors ? static_cast<std::uint32_t>(fatSector) : kFreeSector);
+        }
         out.u32(d + 1 < layout.difatSectors ? static_cast<std::uint32_t>(layout.firstDifat() + d + 1) : kEndOfChain);
     }
 }
@@ -175,13 +182,15 @@ struct DirectoryNode {
 // so making the last level red (when it is not full) keeps equal black heights.
 std::uint32_t buildTree(std::vector<DirectoryNode>& nodes, std::size_t first, std::size_t last, int depth, int redDepth)
 {
-    if (first > last)
+    if (first > last) {
         return kNoStream;
+    }
     const std::size_t middle = first + (last - first) / 2;
     DirectoryNode& node = nodes[middle];
     node.colour = depth == redDepth ? kColourRed : kColourBlack;
-    if (middle > first)
+    if (middle > first) {
         node.left = buildTree(nodes, first, middle - 1, depth + 1, redDepth);
+    }
     node.right = buildTree(nodes, middle + 1, last, depth + 1, redDepth);
     return static_cast<std::uint32_t>(middle);
 }
@@ -189,8 +198,9 @@ std::uint32_t buildTree(std::vector<DirectoryNode>& nodes, std::size_t first, st
 void writeEntry(ByteBuffer& out, std::u16string_view name, std::uint8_t type, const DirectoryNode& node,
     std::uint32_t child, std::uint32_t start, std::uint64_t size)
 {
-    for (char16_t unit : name)
+    for (char16_t unit : name) {
         out.u16(unit);
+    }
     out.zeros(64 - 2 * name.size());
     out.u16(name.empty() ? 0 : static_cast<std::uint16_t>(2 * (name.size() + 1)));
     out.u8(type);
@@ -215,8 +225,9 @@ void writeDirectory(ByteBuffer& out, const Layout& layout, std::span<const Compo
     const std::size_t n = streams.size();
     std::vector<DirectoryNode> nodes(n + 1);
     int fullLevels = 0;
-    while ((std::size_t { 1 } << (fullLevels + 1)) - 1 <= n)
+    while ((std::size_t { 1 } << (fullLevels + 1)) - 1 <= n) {
         ++fullLevels;
+    }
     const bool perfect = (std::size_t { 1 } << fullLevels) - 1 == n;
     const int redDepth = perfect ? -1 : fullLevels;
     const std::uint32_t top = n > 0 ? buildTree(nodes, 1, n, 0, redDepth) : kNoStream;
@@ -229,30 +240,35 @@ void writeDirectory(ByteBuffer& out, const Layout& layout, std::span<const Compo
         const std::size_t i = order[id - 1];
         const CompoundStream& stream = streams[i];
         std::uint32_t start = kEndOfChain;
-        if (!stream.data.empty())
+        if (!stream.data.empty()) {
             start = static_cast<std::uint32_t>(isSmall(stream) ? layout.miniStart[i] : layout.start[i]);
+        }
         writeEntry(out, stream.name, kTypeStream, nodes[id], kNoStream, start, stream.data.size());
     }
-    for (std::size_t id = n + 1; id < layout.directorySectors * kEntriesPerDirectorySector; ++id)
+    for (std::size_t id = n + 1; id < layout.directorySectors * kEntriesPerDirectorySector; ++id) {
         writeEntry(out, u"", kTypeUnused, DirectoryNode { kNoStream, kNoStream, kColourRed }, kNoStream, 0, 0);
+    }
 }
 
 void padTo(ByteBuffer& out, std::size_t unit)
 {
     const std::size_t rest = out.size() % unit;
-    if (rest != 0)
+    if (rest != 0) {
         out.zeros(unit - rest);
+    }
 }
 
 void checkNames(std::span<const CompoundStream> streams)
 {
     for (std::size_t i = 0; i < streams.size(); ++i) {
         const std::u16string& name = streams[i].name;
-        if (name.empty() || name.size() > kMaxNameUnits || name.find(u'\0') != std::u16string::npos)
+        if (name.empty() || name.size() > kMaxNameUnits || name.find(u'\0') != std::u16string::npos) {
             throw WriteError("a compound file stream name must have 1 to 31 characters");
+        }
         for (std::size_t j = 0; j < i; ++j) {
-            if (sameEntryName(name, streams[j].name))
+            if (sameEntryName(name, streams[j].name)) {
                 throw WriteError("two compound file streams have the same name");
+            }
         }
     }
 }
@@ -262,8 +278,9 @@ Layout checkedLayout(std::span<const CompoundStream> streams)
 {
     checkNames(streams);
     Layout layout = planLayout(streams);
-    if (kHeaderSize + std::uint64_t { layout.totalSectors } * kSectorSize > kMaxFileSize)
+    if (kHeaderSize + std::uint64_t { layout.totalSectors } * kSectorSize > kMaxFileSize) {
         throw WriteError("the workbook would be larger than the 2 GB an .xls file can hold");
+    }
     return layout;
 }
 
@@ -304,8 +321,9 @@ std::vector<std::uint8_t> writeCompoundFile(std::span<const CompoundStream> stre
 std::vector<std::uint8_t> writeCompoundFile(const std::u16string& name, std::vector<std::uint8_t> stream)
 {
     const CompoundStream only { name, stream };
-    if (isSmall(only))
+    if (isSmall(only)) {
         return writeCompoundFile({ &only, 1 });
+    }
     const Layout layout = checkedLayout({ &only, 1 });
     ByteBuffer front;
     writeFront(front, layout, { &only, 1 });

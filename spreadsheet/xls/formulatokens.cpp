@@ -98,8 +98,9 @@ FileReference resolve(const CellReference& reference, CellPosition cell)
 {
     const int row = reference.row.resolve(cell.row);
     const int column = reference.column.resolve(cell.column);
-    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         return { false, 0, 0 };
+    }
     return { true, static_cast<std::uint16_t>(row - 1),
         static_cast<std::uint16_t>((column - 1) | (reference.row.relative ? kRowRelative : 0)
             | (reference.column.relative ? kColumnRelative : 0)) };
@@ -135,8 +136,9 @@ private:
     bool put(const StringToken& t, std::uint8_t)
     {
         const std::u16string text = utf8ToUtf16(t.value);
-        if (text.size() > kMaxFormulaText)
+        if (text.size() > kMaxFormulaText) {
             throw WriteError("a text in the formula in " + cellName(m_cell) + " is longer than 255 characters");
+        }
         m_out.u8(kPtgStr);
         writeShortString(m_out, text);
         return true;
@@ -205,11 +207,13 @@ private:
     bool put(const FunctionToken& t, std::uint8_t)
     {
         const FunctionInfo* info = findFunction(t.functionIndex);
-        if (!info || t.functionIndex == kUnknownFunctionIndex)
+        if (!info || t.functionIndex == kUnknownFunctionIndex) {
             return false;
-        if (t.argumentCount < info->minArguments || t.argumentCount > info->maxArguments)
+        }
+        if (t.argumentCount < info->minArguments || t.argumentCount > info->maxArguments) {
             throw WriteError("the formula in " + cellName(m_cell) + " calls " + std::string(info->name)
                 + " with a wrong number of arguments");
+        }
         if (info->hasFixedArgumentCount()) {
             m_out.u8(static_cast<std::uint8_t>((kPtgFunc & 0x1F) | kClassValue));
         } else {
@@ -237,8 +241,9 @@ public:
     {
         TokenArray tokens;
         while (m_in.remaining() > 0) {
-            if (!next(tokens))
+            if (!next(tokens)) {
                 return std::nullopt;
+            }
         }
         return tokens;
     }
@@ -282,8 +287,9 @@ private:
         default:
             break;
         }
-        if (ptg < 0x20 || ptg > 0x7F)
+        if (ptg < 0x20 || ptg > 0x7F) {
             return false;
+        }
         return operand(static_cast<std::uint8_t>((ptg & 0x1F) | 0x20), tokens);
     }
 
@@ -309,16 +315,18 @@ private:
         switch (base) {
         case kPtgFunc: {
             const FunctionInfo* info = findFunction(m_in.u16());
-            if (!info || !info->hasFixedArgumentCount())
+            if (!info || !info->hasFixedArgumentCount()) {
                 return false;
+            }
             tokens.push_back(FunctionToken { info->index, info->minArguments, {} });
             return true;
         }
         case kPtgFuncVar: {
             const std::uint8_t count = m_in.u8() & 0x7F;
             const FunctionInfo* info = findFunction(static_cast<std::uint16_t>(m_in.u16() & 0x7FFF));
-            if (!info || count < info->minArguments || count > info->maxArguments)
+            if (!info || count < info->minArguments || count > info->maxArguments) {
                 return false;
+            }
             tokens.push_back(FunctionToken { info->index, count, {} });
             return true;
         }
@@ -359,18 +367,20 @@ private:
         const bool columnRelative = (column & kColumnRelative) != 0;
         const int columnIndex = column & kColumnMask;
         CellReference result;
-        if (!rowRelative)
+        if (!rowRelative) {
             result.row = { row + 1, false };
-        else if (offsets)
+        } else if (offsets) {
             result.row = { static_cast<std::int16_t>(row), true };
-        else
+        } else {
             result.row = { row + 1 - m_cell.row, true };
-        if (!columnRelative)
+        }
+        if (!columnRelative) {
             result.column = { columnIndex + 1, false };
-        else if (offsets)
+        } else if (offsets) {
             result.column = { static_cast<std::int8_t>(columnIndex), true };
-        else
+        } else {
             result.column = { columnIndex + 1 - m_cell.column, true };
+        }
         return result;
     }
 
@@ -388,8 +398,9 @@ void FormulaEncoder::markReferenceOperands(const TokenArray& tokens, CellPositio
     m_byReference.assign(tokens.size(), false);
     m_roots.clear();
     auto pop = [&]() {
-        if (m_roots.empty())
+        if (m_roots.empty()) {
             throw WriteError("the formula in " + cellName(cell) + " is malformed");
+        }
         const std::size_t root = m_roots.back();
         m_roots.pop_back();
         return root;
@@ -398,8 +409,9 @@ void FormulaEncoder::markReferenceOperands(const TokenArray& tokens, CellPositio
         const Token& token = tokens[i];
         if (const auto* op = std::get_if<OperatorToken>(&token)) {
             pop();
-            if (!isUnary(op->op))
+            if (!isUnary(op->op)) {
                 pop();
+            }
             m_roots.push_back(kComputed);
         } else if (std::holds_alternative<ParenthesisToken>(token)) {
             m_roots.push_back(pop());
@@ -407,8 +419,9 @@ void FormulaEncoder::markReferenceOperands(const TokenArray& tokens, CellPositio
             const FunctionInfo* info = findFunction(call->functionIndex);
             for (int argument = call->argumentCount - 1; argument >= 0; --argument) {
                 const std::size_t root = pop();
-                if (info && root != kComputed && info->parameterClass(argument) == ParameterClass::Reference)
+                if (info && root != kComputed && info->parameterClass(argument) == ParameterClass::Reference) {
                     m_byReference[root] = true;
+                }
             }
             m_roots.push_back(kComputed);
         } else if (std::holds_alternative<ReferenceToken>(token) || std::holds_alternative<AreaToken>(token)) {
@@ -417,8 +430,9 @@ void FormulaEncoder::markReferenceOperands(const TokenArray& tokens, CellPositio
             m_roots.push_back(kComputed);
         }
     }
-    if (m_roots.size() != 1 && !tokens.empty())
+    if (m_roots.size() != 1 && !tokens.empty()) {
         throw WriteError("the formula in " + cellName(cell) + " is malformed");
+    }
 }
 
 bool FormulaEncoder::encode(const TokenArray& tokens, CellPosition cell, ByteBuffer& out)
@@ -438,8 +452,9 @@ bool FormulaEncoder::encode(const TokenArray& tokens, CellPosition cell, ByteBuf
 std::optional<std::vector<std::uint8_t>> encodeFormula(const TokenArray& tokens, CellPosition cell)
 {
     ByteBuffer out;
-    if (!FormulaEncoder().encode(tokens, cell, out))
+    if (!FormulaEncoder().encode(tokens, cell, out)) {
         return std::nullopt;
+    }
     return out.take();
 }
 

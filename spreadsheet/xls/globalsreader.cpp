@@ -78,15 +78,18 @@ VerticalAlignment vertical(std::uint8_t code)
 WorkbookGlobals::WorkbookGlobals(std::span<const std::uint8_t> stream)
 {
     RecordReader records(stream, 0);
-    if (records.atEnd() || records.peekType() != biff::kBof)
+    if (records.atEnd() || records.peekType() != biff::kBof) {
         throw FormatError("the workbook stream does not start with a BOF record");
-    if (parseBof(records.next().body) != biff::kBofGlobals)
+    }
+    if (parseBof(records.next().body) != biff::kBofGlobals) {
         throw FormatError("the workbook stream does not start with the workbook globals");
+    }
     std::vector<int> worksheetOfBoundSheet; // -1 for sheets other than worksheets
     std::optional<std::uint16_t> activeTab;
     for (;;) {
-        if (records.atEnd())
+        if (records.atEnd()) {
             throw FormatError("the workbook globals have no EOF record");
+        }
         const Record record = records.next();
         switch (record.type) {
         case biff::kEof:
@@ -115,8 +118,9 @@ WorkbookGlobals::WorkbookGlobals(std::span<const std::uint8_t> stream)
             continue;
         }
         case biff::kBoundSheet: {
-            if (worksheetOfBoundSheet.size() == biff::kMaxSheets)
+            if (worksheetOfBoundSheet.size() == biff::kMaxSheets) {
                 throw FormatError("the workbook has more than " + std::to_string(biff::kMaxSheets) + " sheets");
+            }
             const BoundSheetRecord sheet = parseBoundSheet(record.body);
             if (sheet.kind == kSheetKindWorksheet) {
                 worksheetOfBoundSheet.push_back(static_cast<int>(m_worksheets.size()));
@@ -128,8 +132,9 @@ WorkbookGlobals::WorkbookGlobals(std::span<const std::uint8_t> stream)
         }
         case biff::kName:
             if (const auto area = parsePrintAreaName(record.body)) {
-                if (area->sheet < worksheetOfBoundSheet.size() && worksheetOfBoundSheet[area->sheet] >= 0)
+                if (area->sheet < worksheetOfBoundSheet.size() && worksheetOfBoundSheet[area->sheet] >= 0) {
                     m_printAreas[worksheetOfBoundSheet[area->sheet]] = area->area;
+                }
             }
             continue;
         case biff::kSst: {
@@ -142,26 +147,30 @@ WorkbookGlobals::WorkbookGlobals(std::span<const std::uint8_t> stream)
         }
         break;
     }
-    if (activeTab && *activeTab < worksheetOfBoundSheet.size() && worksheetOfBoundSheet[*activeTab] >= 0)
+    if (activeTab && *activeTab < worksheetOfBoundSheet.size() && worksheetOfBoundSheet[*activeTab] >= 0) {
         m_activeWorksheet = worksheetOfBoundSheet[*activeTab];
+    }
     m_styleOfXf.resize(m_xfs.size());
 }
 
 StyleId WorkbookGlobals::style(std::uint16_t xf, StyleTable& styles)
 {
-    if (xf >= m_xfs.size())
+    if (xf >= m_xfs.size()) {
         throw FormatError("a cell refers to format " + std::to_string(xf) + ", but the file defines only "
             + std::to_string(m_xfs.size()));
-    if (!m_styleOfXf[xf])
+    }
+    if (!m_styleOfXf[xf]) {
         m_styleOfXf[xf] = styles.intern(convert(xf));
+    }
     return *m_styleOfXf[xf];
 }
 
 std::string WorkbookGlobals::numberFormat(std::uint16_t xf) const
 {
     const std::uint16_t index = xf < m_xfs.size() ? m_xfs[xf].format : 0;
-    if (const auto it = m_formats.find(index); it != m_formats.end())
+    if (const auto it = m_formats.find(index); it != m_formats.end()) {
         return it->second;
+    }
     // An index neither defined nor known (a locale's own built-in) shows as General.
     return builtinFormatText(index).value_or("General");
 }
@@ -169,8 +178,9 @@ std::string WorkbookGlobals::numberFormat(std::uint16_t xf) const
 CellStyle WorkbookGlobals::convert(std::uint16_t index) const
 {
     const XfRecord& xf = m_xfs[index];
-    if (xf.font == kMissingFont || xf.font >= m_fonts.size() + (xf.font > kMissingFont ? 1 : 0))
+    if (xf.font == kMissingFont || xf.font >= m_fonts.size() + (xf.font > kMissingFont ? 1 : 0)) {
         throw FormatError("a format uses font " + std::to_string(xf.font) + ", which the file does not define");
+    }
     const FontRecord& font = m_fonts[xf.font > kMissingFont ? xf.font - 1 : xf.font];
     CellStyle style;
     style.font.name = utf16ToUtf8(font.name);
@@ -184,11 +194,13 @@ CellStyle WorkbookGlobals::convert(std::uint16_t index) const
     style.wrapText = xf.wrap;
     for (std::size_t side = 0; side < 4; ++side) {
         style.edges[side].line = lineStyle(xf.borderStyle[side]);
-        if (style.edges[side].line != LineStyle::None)
+        if (style.edges[side].line != LineStyle::None) {
             style.edges[side].colorIndex = colourIndex(xf.borderColour[side]);
+        }
     }
-    if (xf.pattern != 0)
+    if (xf.pattern != 0) {
         style.fillColorIndex = colourIndex(xf.patternColour);
+    }
     return style;
 }
 
@@ -196,10 +208,12 @@ CellStyle WorkbookGlobals::convert(std::uint16_t index) const
 // same colour; the system colours and anything else are automatic.
 std::uint8_t WorkbookGlobals::colourIndex(std::uint16_t icv) const
 {
-    if (icv >= kIcvPaletteFirst && icv <= kIcvPaletteLast)
+    if (icv >= kIcvPaletteFirst && icv <= kIcvPaletteLast) {
         return static_cast<std::uint8_t>(icv - 7);
-    if (icv < kIcvPaletteFirst)
+    }
+    if (icv < kIcvPaletteFirst) {
         return fixedColourIndex(icv);
+    }
     return kAutomaticColor;
 }
 
@@ -207,8 +221,9 @@ std::uint8_t WorkbookGlobals::fixedColourIndex(std::uint16_t icv) const
 {
     if (m_palette) {
         const auto it = std::find(m_palette->begin(), m_palette->end(), kFixedColours[icv]);
-        if (it != m_palette->end())
+        if (it != m_palette->end()) {
             return static_cast<std::uint8_t>(it - m_palette->begin() + 1);
+        }
     }
     // Without a match: the default palette holds the fixed colours first, in the same order.
     return static_cast<std::uint8_t>(icv + 1);

@@ -46,8 +46,9 @@ std::uint16_t parseBof(std::span<const std::uint8_t> body)
     ByteReader in(body, "the BOF record");
     const std::uint16_t version = in.u16();
     const std::uint16_t kind = in.u16();
-    if (version != biff::kBiff8Version)
+    if (version != biff::kBiff8Version) {
         throw FormatError("it is an older Excel format (before Excel 97), which is not supported");
+    }
     return kind;
 }
 
@@ -183,8 +184,9 @@ Palette parsePalette(std::span<const std::uint8_t> body)
 {
     ByteReader in(body, "the PALETTE record");
     const std::uint16_t count = in.u16();
-    if (count != kPaletteSize)
+    if (count != kPaletteSize) {
         throw FormatError("the palette holds " + std::to_string(count) + " colours instead of 56");
+    }
     Palette palette {};
     for (std::uint32_t& rgb : palette) {
         const auto bytes = in.bytes(4);
@@ -240,8 +242,9 @@ std::vector<std::uint16_t> parseExternSheet(std::span<const std::uint8_t> body)
 {
     ByteReader in(body, "the EXTERNSHEET record");
     const std::size_t count = in.u16();
-    if (count * 6 > in.remaining())
+    if (count * 6 > in.remaining()) {
         throw FormatError("the EXTERNSHEET record is cut short");
+    }
     std::vector<std::uint16_t> sheets;
     for (std::size_t i = 0; i < count; ++i) {
         in.u16();
@@ -284,15 +287,18 @@ std::optional<PrintAreaName> parsePrintAreaName(std::span<const std::uint8_t> bo
     const std::uint16_t sheet = in.u16();
     in.skip(4);
     const std::u16string name = readCharacters(in, nameLength, (in.u8() & biff::kStringHighByte) != 0);
-    if (!(flags & kNameBuiltin) || name != std::u16string(1, kBuiltinPrintArea) || sheet == 0)
+    if (!(flags & kNameBuiltin) || name != std::u16string(1, kBuiltinPrintArea) || sheet == 0) {
         return std::nullopt;
+    }
     ByteReader formula(in.bytes(formulaLength), "a print area");
-    if (formulaLength == 0)
+    if (formulaLength == 0) {
         return std::nullopt;
+    }
     const std::uint8_t token = formula.u8();
     const std::uint8_t base = (token & 0x1F) | 0x20;
-    if (base != kPtgArea3d && base != kPtgRef3d)
+    if (base != kPtgArea3d && base != kPtgRef3d) {
         return std::nullopt;
+    }
     PrintAreaName result;
     result.sheet = static_cast<std::uint16_t>(sheet - 1);
     result.externEntry = formula.u16();
@@ -305,8 +311,9 @@ std::optional<PrintAreaName> parsePrintAreaName(std::span<const std::uint8_t> bo
         result.area.firstRow = result.area.lastRow = formula.u16();
         result.area.firstColumn = result.area.lastColumn = formula.u16() & kColumnMask;
     }
-    if (result.area.firstRow > result.area.lastRow || result.area.firstColumn > result.area.lastColumn)
+    if (result.area.firstRow > result.area.lastRow || result.area.firstColumn > result.area.lastColumn) {
         throw FormatError("the print area of sheet " + std::to_string(sheet) + " is inverted");
+    }
     return result;
 }
 

@@ -61,24 +61,28 @@ std::optional<std::uint16_t> builtinFormatIndex(std::string_view text)
 {
     const auto it = std::find_if(kBuiltins.begin(), kBuiltins.end(),
         [&](const BuiltinFormat& f) { return f.sameInEveryLocale && f.text == text; });
-    if (it != kBuiltins.end())
+    if (it != kBuiltins.end()) {
         return it->index;
+    }
     const auto currency = std::find_if(
         kCurrencyFormats.begin(), kCurrencyFormats.end(), [&](const LocaleFormat& f) { return f.text == text; });
-    if (currency != kCurrencyFormats.end())
+    if (currency != kCurrencyFormats.end()) {
         return currency->index;
+    }
     return std::nullopt;
 }
 
 std::optional<std::string> builtinFormatText(std::uint16_t index)
 {
     for (const BuiltinFormat& format : kBuiltins) {
-        if (format.index == index)
+        if (format.index == index) {
             return std::string(format.text);
+        }
     }
     for (const LocaleFormat& format : kCurrencyFormats) {
-        if (format.index == index)
+        if (format.index == index) {
             return std::string(format.text);
+        }
     }
     return std::nullopt;
 }

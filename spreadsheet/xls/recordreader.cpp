@@ -10,8 +10,9 @@ RecordReader::RecordReader(std::span<const std::uint8_t> stream, std::size_t off
     : m_stream(stream)
     , m_offset(offset)
 {
-    if (offset > stream.size())
+    if (offset > stream.size()) {
         throw FormatError("a record offset lies beyond the end of the workbook stream");
+    }
 }
 
 bool RecordReader::atEnd() const
@@ -21,22 +22,25 @@ bool RecordReader::atEnd() const
 
 std::uint16_t RecordReader::peekType() const
 {
-    if (m_stream.size() - m_offset < biff::kRecordHeaderSize)
+    if (m_stream.size() - m_offset < biff::kRecordHeaderSize) {
         return 0;
+    }
     return loadU16(m_stream.data() + m_offset);
 }
 
 Record RecordReader::next()
 {
-    if (m_stream.size() - m_offset < biff::kRecordHeaderSize)
+    if (m_stream.size() - m_offset < biff::kRecordHeaderSize) {
         throw FormatError("the workbook stream ends inside a record header at offset " + std::to_string(m_offset));
+    }
     Record record;
     record.type = loadU16(m_stream.data() + m_offset);
     const std::size_t length = loadU16(m_stream.data() + m_offset + 2);
     record.offset = m_offset;
     const std::size_t bodyStart = m_offset + biff::kRecordHeaderSize;
-    if (length > m_stream.size() - bodyStart)
+    if (length > m_stream.size() - bodyStart) {
         throw FormatError("the record at offset " + std::to_string(m_offset) + " runs past the end of the stream");
+    }
     record.body = m_stream.subspan(bodyStart, length);
     m_offset = bodyStart + length;
     return record;
@@ -55,8 +59,9 @@ ContinuedReader::ContinuedReader(const Record& first, RecordReader& records)
 
 void ContinuedReader::need(std::size_t count) const
 {
-    if (count > m_remaining)
+    if (count > m_remaining) {
         throw FormatError("a record and its continuations are shorter than their contents claim");
+    }
 }
 
 void ContinuedReader::nextFragment()
@@ -113,8 +118,9 @@ std::u16string ContinuedReader::characters(std::size_t count, bool wide)
         }
         if (wide) {
             need(2);
-            if (m_fragments[m_fragment].size() - m_offset < 2)
+            if (m_fragments[m_fragment].size() - m_offset < 2) {
                 throw FormatError("a string splits a character across two records");
+            }
             text += static_cast<char16_t>(u16());
         } else {
             text += static_cast<char16_t>(u8());

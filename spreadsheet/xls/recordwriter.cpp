@@ -17,8 +17,9 @@ void RecordWriter::begin(std::uint16_t type)
 void RecordWriter::end()
 {
     const std::size_t length = bodySize();
-    if (length > biff::kMaxRecordBody)
+    if (length > biff::kMaxRecordBody) {
         throw WriteError("a record of " + std::to_string(length) + " bytes is longer than the format allows");
+    }
     m_out.patchU16(m_bodyStart - 2, static_cast<std::uint16_t>(length));
 }
 

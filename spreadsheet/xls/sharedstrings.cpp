@@ -27,8 +27,9 @@ std::uint32_t SharedStrings::add(std::string_view text)
 
 std::uint32_t SharedStrings::indexOf(std::string_view text) const
 {
-    if (m_nextUse < m_uses.size() && m_texts[m_uses[m_nextUse]] == text)
+    if (m_nextUse < m_uses.size() && m_texts[m_uses[m_nextUse]] == text) {
         return m_uses[m_nextUse++];
+    }
     return m_slots[slotOf(text)] - 1;
 }
 
@@ -36,16 +37,18 @@ std::size_t SharedStrings::slotOf(std::string_view text) const
 {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = std::hash<std::string_view> {}(text)&mask;; slot = (slot + 1) & mask) {
-        if (m_slots[slot] == 0 || m_texts[m_slots[slot] - 1] == text)
+        if (m_slots[slot] == 0 || m_texts[m_slots[slot] - 1] == text) {
             return slot;
+        }
     }
 }
 
 void SharedStrings::grow()
 {
     m_slots.assign(2 * m_slots.size(), 0);
-    for (std::size_t index = 0; index < m_texts.size(); ++index)
+    for (std::size_t index = 0; index < m_texts.size(); ++index) {
         m_slots[slotOf(m_texts[index])] = static_cast<std::uint32_t>(index + 1);
+    }
 }
 
 namespace {
@@ -69,8 +72,9 @@ void writeSharedStrings(RecordWriter& writer, const SharedStrings& strings)
     for (std::size_t i = 0; i < strings.texts().size(); ++i) {
         assignUtf16(strings.texts()[i], text);
         const StringPlace place = table.add(text);
-        if (i % perBucket == 0)
+        if (i % perBucket == 0) {
             buckets.push_back(place);
+        }
     }
     table.finish();
 
@@ -92,8 +96,9 @@ std::vector<std::string> readSharedStrings(ContinuedReader& in)
     // Every string takes at least three bytes, which bounds what a lying count can reserve.
     strings.reserve(std::min<std::size_t>(unique, in.remaining() / 3));
     for (std::uint32_t i = 0; i < unique; ++i) {
-        if (in.remaining() == 0)
+        if (in.remaining() == 0) {
             throw FormatError("the shared string table holds fewer strings than it claims");
+        }
         strings.push_back(utf16ToUtf8(readContinuedString(in)));
     }
     return strings;

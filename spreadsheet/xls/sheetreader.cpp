@@ -39,20 +39,24 @@ std::optional<xl::ErrorValue> errorValue(std::uint8_t code)
 {
     for (xl::ErrorValue value : { xl::ErrorValue::Null, xl::ErrorValue::Div0, xl::ErrorValue::Value,
              xl::ErrorValue::Ref, xl::ErrorValue::Name, xl::ErrorValue::Num, xl::ErrorValue::NA }) {
-        if (static_cast<std::uint8_t>(value) == code)
+        if (static_cast<std::uint8_t>(value) == code) {
             return value;
+        }
     }
     return std::nullopt;
 }
 
 xl::Value cachedValue(const CachedResult& result)
 {
-    if (const double* number = std::get_if<double>(&result))
+    if (const double* number = std::get_if<double>(&result)) {
         return *number;
-    if (const CachedText* text = std::get_if<CachedText>(&result))
+    }
+    if (const CachedText* text = std::get_if<CachedText>(&result)) {
         return utf16ToUtf8(text->text);
-    if (const bool* flag = std::get_if<bool>(&result))
+    }
+    if (const bool* flag = std::get_if<bool>(&result)) {
         return *flag;
+    }
     return errorValue(std::get<CachedError>(result).code).value_or(xl::ErrorValue::NA);
 }
 
@@ -81,22 +85,27 @@ public:
     bool read(std::uint32_t position)
     {
         RecordReader records(m_stream, position);
-        if (records.atEnd() || records.peekType() != biff::kBof)
+        if (records.atEnd() || records.peekType() != biff::kBof) {
             throw FormatError("a sheet's position does not point at a BOF record");
-        if (parseBof(records.next().body) != biff::kBofWorksheet)
+        }
+        if (parseBof(records.next().body) != biff::kBofWorksheet) {
             throw FormatError("a sheet's position points at something other than a worksheet");
+        }
         for (;;) {
-            if (records.atEnd())
+            if (records.atEnd()) {
                 throw FormatError("a worksheet has no EOF record");
+            }
             const Record record = records.next();
-            if (record.type == biff::kEof)
+            if (record.type == biff::kEof) {
                 break;
-            if (record.type == biff::kBof)
+            }
+            if (record.type == biff::kBof) {
                 skipSubstream(records);
-            else if (record.type == biff::kString)
+            } else if (record.type == biff::kString) {
                 formulaText(records, record);
-            else
+            } else {
                 handle(record);
+            }
         }
         finishColumns();
         finish();
@@ -110,8 +119,9 @@ private:
     {
         int depth = 1;
         while (depth > 0) {
-            if (records.atEnd())
+            if (records.atEnd()) {
                 throw FormatError("an embedded object in a worksheet has no EOF record");
+            }
             const std::uint16_t type = records.next().type;
             depth += type == biff::kBof ? 1 : type == biff::kEof ? -1 : 0;
         }
@@ -135,8 +145,9 @@ private:
         ByteReader in(record.body, "the DEFAULTROWHEIGHT record");
         in.u16();
         const double points = twipsToPoints(in.u16());
-        if (points > 0 && points <= kMaxRowHeightPoints)
+        if (points > 0 && points <= kMaxRowHeightPoints) {
             m_sheet.setDefaultRowHeight(points);
+        }
     }
 
     void readDefColWidth(const Record& record)
@@ -148,8 +159,9 @@ private:
     void readColInfo(const Record& record)
     {
         const ColInfoRecord info = parseColInfo(record.body);
-        for (int column = info.firstColumn; column <= info.lastColumn; ++column)
+        for (int column = info.firstColumn; column <= info.lastColumn; ++column) {
             m_columns[static_cast<std::size_t>(column)] = info;
+        }
     }
 
     void readRow(const Record& record) { row(parseRow(record.body)); }
@@ -162,14 +174,17 @@ private:
         ByteReader in(body, "a MULBLANK record");
         const int row = in.u16();
         const int first = in.u16();
-        if (body.size() < 6 || (body.size() - 6) % 2 != 0)
+        if (body.size() < 6 || (body.size() - 6) % 2 != 0) {
             throw FormatError("a MULBLANK record has a wrong length");
+        }
         const std::size_t count = (body.size() - 6) / 2;
         std::vector<std::uint16_t> xfs(count);
-        for (std::uint16_t& xf : xfs)
+        for (std::uint16_t& xf : xfs) {
             xf = in.u16();
-        if (in.u16() != first + static_cast<int>(count) - 1 || first + count > kMaxColumns)
+        }
+        if (in.u16() != first + static_cast<int>(count) - 1 || first + count > kMaxColumns) {
             throw FormatError("a MULBLANK record's columns do not match its length");
+        }
         style(row, first, xfs);
     }
 
@@ -193,12 +208,14 @@ private:
         ByteReader in(body, "a MULRK record");
         const int row = in.u16();
         const int first = in.u16();
-        if (body.size() < 6 || (body.size() - 6) % 6 != 0)
+        if (body.size() < 6 || (body.size() - 6) % 6 != 0) {
             throw FormatError("a MULRK record has a wrong length");
+        }
         const std::size_t count = (body.size() - 6) / 6;
         if (loadU16(body.data() + body.size() - 2) != first + static_cast<int>(count) - 1
-            || first + count > kMaxColumns)
+            || first + count > kMaxColumns) {
             throw FormatError("a MULRK record's columns do not match its length");
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint16_t xf = in.u16();
             number({ row, first + static_cast<int>(i), xf }, decodeRk(in.u32()));
@@ -210,9 +227,10 @@ private:
         const CellHeader cell = parseCellHeader(record.body);
         ByteReader in(record.body.subspan(6), "a LABELSST record");
         const std::uint32_t index = in.u32();
-        if (index >= m_globals.strings().size())
+        if (index >= m_globals.strings().size()) {
             throw FormatError("a text cell refers to shared string " + std::to_string(index) + " of "
                 + std::to_string(m_globals.strings().size()));
+        }
         content(cell, m_globals.strings()[index]);
     }
 
@@ -229,10 +247,11 @@ private:
         const CellHeader cell = parseCellHeader(record.body);
         ByteReader in(record.body.subspan(6), "a BOOLERR record");
         const std::uint8_t value = in.u8();
-        if (in.u8() != 0)
+        if (in.u8() != 0) {
             content(cell, errorValue(value).value_or(xl::ErrorValue::NA));
-        else
+        } else {
             content(cell, value != 0);
+        }
     }
 
     void readFormula(const Record& record) { formula(parseFormula(record.body)); }
@@ -264,12 +283,15 @@ private:
     {
         std::optional<std::pair<std::uint16_t, bool>> common;
         for (const std::optional<ColInfoRecord>& info : m_columns) {
-            if (!info)
+            if (!info) {
                 return std::nullopt;
-            if (info->userSet)
+            }
+            if (info->userSet) {
                 continue;
-            if (common && *common != std::pair { info->width, info->hidden })
+            }
+            if (common && *common != std::pair { info->width, info->hidden }) {
                 return std::nullopt;
+            }
             common = { info->width, info->hidden };
         }
         return common;
@@ -279,8 +301,9 @@ private:
     // column is taken as the whole sheet's (the file cannot tell them apart): the most common one.
     void finishColumns()
     {
-        if (m_columnsDone)
+        if (m_columnsDone) {
             return;
+        }
         m_columnsDone = true;
         std::pair defaultWidth { columnWidthToFile(m_sheet.defaultColumnWidth()), false };
         if (const auto common = defaultInColumns()) {
@@ -296,8 +319,9 @@ private:
                 everyColumn = false;
                 continue;
             }
-            if (info->userSet || std::pair { info->width, info->hidden } != defaultWidth)
+            if (info->userSet || std::pair { info->width, info->hidden } != defaultWidth) {
                 m_sheet.setColumnWidth(column + 1, info->hidden ? 0.0 : columnWidthFromFile(info->width));
+            }
             styles[static_cast<std::size_t>(column)] = m_globals.style(info->xf, m_book.styles());
             ++uses[*styles[static_cast<std::size_t>(column)]];
         }
@@ -310,28 +334,32 @@ private:
         }
         for (int column = 0; column < kMaxColumns; ++column) {
             const auto& style = styles[static_cast<std::size_t>(column)];
-            if (style && *style != sheetStyle)
+            if (style && *style != sheetStyle) {
                 m_sheet.setColumnStyle(column + 1, style);
+            }
         }
     }
 
     // Every row the sheet is about to keep passes here first.
     void reach(int row) const
     {
-        if (row > m_sheet.lastStoredRow())
+        if (row > m_sheet.lastStoredRow()) {
             m_rowBudget.check(row);
+        }
     }
 
     void row(const RowRecord& record)
     {
         const int row = record.row + 1;
         reach(row);
-        if (record.hidden)
+        if (record.hidden) {
             m_sheet.setRowHeight(row, 0.0);
-        else if (record.customHeight)
+        } else if (record.customHeight) {
             m_sheet.setRowHeight(row, std::min(twipsToPoints(record.heightTwips), kMaxRowHeightPoints));
-        if (record.xf)
+        }
+        if (record.xf) {
             m_sheet.setRowStyle(row, m_globals.style(*record.xf, m_book.styles()));
+        }
     }
 
     // Gives the cells their format where it differs from what they inherit, as runs.
@@ -342,16 +370,18 @@ private:
         int runFirst = firstColumn;
         std::optional<StyleId> runStyle;
         auto flush = [&](int end) {
-            if (runStyle)
+            if (runStyle) {
                 m_sheet.setCellStyles(row + 1, runFirst + 1, end, *runStyle);
+            }
         };
         for (std::size_t i = 0; i < xfs.size(); ++i) {
             const int column = firstColumn + static_cast<int>(i);
             const StyleId own = m_globals.style(xfs[i], m_book.styles());
             const StyleId inherited = rowStyle.value_or(m_sheet.columnStyle(column + 1).value_or(m_sheet.sheetStyle()));
             const std::optional<StyleId> wanted = own == inherited ? std::nullopt : std::optional<StyleId>(own);
-            if (runStyle && wanted == runStyle)
+            if (runStyle && wanted == runStyle) {
                 continue;
+            }
             flush(column);
             runFirst = column;
             runStyle = wanted;
@@ -369,8 +399,9 @@ private:
     // the 1900 system; an elapsed time ([h]:mm) counts from zero in both and keeps its value.
     void number(const CellHeader& cell, double value)
     {
-        if (m_globals.dates1904() && countsFromFirstDay(cell.xf))
+        if (m_globals.dates1904() && countsFromFirstDay(cell.xf)) {
             value += k1904Offset;
+        }
         content(cell, value);
     }
 
@@ -396,15 +427,17 @@ private:
         const CellPosition position { record.cell.row + 1, record.cell.column + 1 };
         blank(record.cell);
         m_textFor.reset();
-        if (record.textFollows)
+        if (record.textFollows) {
             m_textFor = position;
+        }
         if (!record.tokens.empty() && record.tokens[0] == kPtgExp) {
             ByteReader in(record.tokens.subspan(1), "a shared formula reference");
             const std::pair<int, int> anchor { in.u16(), in.u16() };
-            if (const auto it = m_shared.find(anchor); it != m_shared.end())
+            if (const auto it = m_shared.find(anchor); it != m_shared.end()) {
                 store(position, decodeFormula(it->second, position), record.result);
-            else
+            } else {
                 m_pending[anchor].push_back({ position, record.result });
+            }
             return;
         }
         store(position, decodeFormula(record.tokens, position), record.result);
@@ -412,10 +445,11 @@ private:
 
     void store(CellPosition position, std::optional<TokenArray> tokens, const CachedResult& result)
     {
-        if (tokens)
+        if (tokens) {
             m_sheet.setContent(position, Formula { std::move(*tokens), cachedValue(result) });
-        else
+        } else {
             m_sheet.setContent(position, cachedContent(result)); // keeps what the cell showed
+        }
     }
 
     void readShrFmla(const Record& record)
@@ -430,8 +464,9 @@ private:
         const std::pair<int, int> anchor { firstRow, firstColumn };
         m_shared[anchor] = tokens;
         if (const auto it = m_pending.find(anchor); it != m_pending.end()) {
-            for (const PendingFormula& cell : it->second)
+            for (const PendingFormula& cell : it->second) {
                 store(cell.position, decodeFormula(tokens, cell.position), cell.result);
+            }
             m_pending.erase(it);
         }
     }
@@ -441,19 +476,22 @@ private:
     {
         ContinuedReader in(record, records);
         std::string text = utf16ToUtf8(readContinuedString(in));
-        if (!m_textFor)
+        if (!m_textFor) {
             return;
-        if (Formula* formula = m_sheet.formula(*m_textFor))
+        }
+        if (Formula* formula = m_sheet.formula(*m_textFor)) {
             formula->cachedValue = std::move(text);
-        else if (m_sheet.content(*m_textFor))
+        } else if (m_sheet.content(*m_textFor)) {
             m_sheet.setContent(*m_textFor, std::move(text));
+        }
         m_textFor.reset();
     }
 
     void margin(std::uint16_t type, double inches)
     {
-        if (!std::isfinite(inches) || inches < 0 || inches > kMaxMarginInches)
+        if (!std::isfinite(inches) || inches < 0 || inches > kMaxMarginInches) {
             return;
+        }
         PageSetup& page = m_sheet.pageSetup();
         (type == biff::kLeftMargin           ? page.leftMarginInches
                 : type == biff::kRightMargin ? page.rightMarginInches
@@ -465,8 +503,9 @@ private:
     void finish()
     {
         for (auto& [anchor, cells] : m_pending) {
-            for (const PendingFormula& cell : cells)
+            for (const PendingFormula& cell : cells) {
                 store(cell.position, std::nullopt, cell.result);
+            }
         }
         finishPage();
         finishMerges();
@@ -476,9 +515,10 @@ private:
             const CellArea& area = m_selection->areas[chosen];
             const Region region { area.firstRow + 1, area.firstColumn + 1, area.lastRow + 1, area.lastColumn + 1 };
             const CellPosition active { m_selection->activeRow + 1, m_selection->activeColumn + 1 };
-            if (region.isValid())
+            if (region.isValid()) {
                 m_sheet.select(region.contains(active) ? region : Region::cell(region.topLeft()),
                     region.contains(active) ? active : region.topLeft());
+            }
         }
     }
 
@@ -498,12 +538,14 @@ private:
                                                  : CommentPrinting::InPlace;
             for (auto [value, target] : { std::pair { m_setup->headerMargin, &page.headerMarginInches },
                      std::pair { m_setup->footerMargin, &page.footerMarginInches } }) {
-                if (std::isfinite(value) && value >= 0 && value <= kMaxMarginInches)
+                if (std::isfinite(value) && value >= 0 && value <= kMaxMarginInches) {
                     *target = value;
+                }
             }
         }
-        if (m_fitToPage)
+        if (m_fitToPage) {
             page.zoomPercent.reset();
+        }
     }
 
     // Merged areas must not overlap. Sorted by first row, the areas still open at a row can
@@ -516,15 +558,17 @@ private:
         for (const CellArea& area : m_merged) {
             std::erase_if(open, [&](const CellArea& other) { return other.lastRow < area.firstRow; });
             for (const CellArea& other : open) {
-                if (other.firstColumn <= area.lastColumn && area.firstColumn <= other.lastColumn)
+                if (other.firstColumn <= area.lastColumn && area.firstColumn <= other.lastColumn) {
                     throw FormatError("two merged areas of a worksheet overlap");
+                }
             }
             open.push_back(area);
         }
         for (const CellArea& area : m_merged) {
             const Region region { area.firstRow + 1, area.firstColumn + 1, area.lastRow + 1, area.lastColumn + 1 };
-            if (!region.isSingleCell())
+            if (!region.isSingleCell()) {
                 m_sheet.addCheckedMergedArea(region);
+            }
         }
     }
 
@@ -577,10 +621,12 @@ void SheetReader::handle(const Record& record)
 {
     const auto handler = std::find_if(std::begin(kRecordHandlers), std::end(kRecordHandlers),
         [&](const RecordHandler& h) { return h.type == record.type; });
-    if (handler == std::end(kRecordHandlers))
+    if (handler == std::end(kRecordHandlers)) {
         return; // records that carry nothing the model keeps
-    if (handler->kind == RecordKind::RowOrCell)
+    }
+    if (handler->kind == RecordKind::RowOrCell) {
         finishColumns();
+    }
     (this->*handler->read)(record);
 }
 
@@ -593,9 +639,10 @@ RowBudget::RowBudget(std::size_t streamSize)
 
 void RowBudget::check(int rows) const
 {
-    if (m_used + static_cast<std::size_t>(rows) > m_limit)
+    if (m_used + static_cast<std::size_t>(rows) > m_limit) {
         throw FormatError("its worksheets reach down further than a file of its size is allowed to: more than "
             + std::to_string(m_limit) + " rows in all");
+    }
 }
 
 bool readSheet(std::span<const std::uint8_t> stream, std::uint32_t position, WorkbookGlobals& globals, RowBudget& rows,

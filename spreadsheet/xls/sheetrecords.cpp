@@ -56,8 +56,9 @@ void cellHeader(ByteBuffer& out, const CellHeader& cell)
 
 void checkArea(const CellArea& area, const char* what)
 {
-    if (area.firstRow > area.lastRow || area.firstColumn > area.lastColumn)
+    if (area.firstRow > area.lastRow || area.firstColumn > area.lastColumn) {
         throw FormatError(std::string(what) + " has an inverted area");
+    }
 }
 
 } // namespace
@@ -101,8 +102,9 @@ RowRecord parseRow(std::span<const std::uint8_t> body)
     const std::uint16_t xf = in.u16() & kRowXfMask;
     row.hidden = (flags & kRowHidden) != 0;
     row.customHeight = (flags & kRowCustomHeight) != 0;
-    if (flags & kRowHasFormat)
+    if (flags & kRowHasFormat) {
         row.xf = xf;
+    }
     return row;
 }
 
@@ -132,8 +134,9 @@ ColInfoRecord parseColInfo(std::span<const std::uint8_t> body)
     columns.userSet = (flags & kColumnUserSet) != 0;
     // Some writers let the last column run one past the sheet; the sheet ends there anyway.
     columns.lastColumn = std::min(columns.lastColumn, biff::kMaxColumns - 1);
-    if (columns.firstColumn > columns.lastColumn)
+    if (columns.firstColumn > columns.lastColumn) {
         throw FormatError("a COLINFO record has an inverted column range");
+    }
     return columns;
 }
 
@@ -144,8 +147,9 @@ CellHeader parseCellHeader(std::span<const std::uint8_t> body)
     cell.row = in.u16();
     cell.column = in.u16();
     cell.xf = in.u16();
-    if (cell.column >= biff::kMaxColumns)
+    if (cell.column >= biff::kMaxColumns) {
         throw FormatError("a cell lies beyond column IV");
+    }
     return cell;
 }
 
@@ -215,18 +219,20 @@ void writeFormula(
         out.u16(kNonNumberMark);
     };
     const CachedText* text = std::get_if<CachedText>(&result);
-    if (const double* number = std::get_if<double>(&result))
+    if (const double* number = std::get_if<double>(&result)) {
         out.f64(*number);
-    else if (text)
+    } else if (text) {
         special(text->text.empty() ? kResultEmptyText : kResultText, 0);
-    else if (const bool* flag = std::get_if<bool>(&result))
+    } else if (const bool* flag = std::get_if<bool>(&result)) {
         special(kResultBoolean, *flag ? 1 : 0);
-    else
+    } else {
         special(kResultError, std::get<CachedError>(result).code);
+    }
     out.u16(0); // no flags: calculated on demand, not shared
     out.u32(0);
-    if (tokens.size() > biff::kMaxRecordBody - 22)
+    if (tokens.size() > biff::kMaxRecordBody - 22) {
         throw WriteError("a formula is too long for the format");
+    }
     out.u16(static_cast<std::uint16_t>(tokens.size()));
     out.append(tokens);
     writer.end();
@@ -294,8 +300,9 @@ std::vector<CellArea> parseMergedCells(std::span<const std::uint8_t> body)
 {
     ByteReader in(body, "a MERGEDCELLS record");
     const std::size_t count = in.u16();
-    if (count * 8 > in.remaining())
+    if (count * 8 > in.remaining()) {
         throw FormatError("a MERGEDCELLS record is cut short");
+    }
     std::vector<CellArea> areas(count);
     for (CellArea& area : areas) {
         area.firstRow = in.u16();
@@ -303,8 +310,9 @@ std::vector<CellArea> parseMergedCells(std::span<const std::uint8_t> body)
         area.firstColumn = in.u16();
         area.lastColumn = in.u16();
         checkArea(area, "a merged area");
-        if (area.lastColumn >= biff::kMaxColumns)
+        if (area.lastColumn >= biff::kMaxColumns) {
             throw FormatError("a merged area lies beyond column IV");
+        }
     }
     return areas;
 }
@@ -352,8 +360,9 @@ SelectionRecord parseSelection(std::span<const std::uint8_t> body)
     selection.activeColumn = in.u16();
     selection.activeArea = in.u16();
     const std::size_t count = in.u16();
-    if (count * 6 > in.remaining())
+    if (count * 6 > in.remaining()) {
         throw FormatError("a SELECTION record is cut short");
+    }
     for (std::size_t i = 0; i < count; ++i) {
         CellArea area;
         area.firstRow = in.u16();

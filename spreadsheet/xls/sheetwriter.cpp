@@ -31,14 +31,18 @@ CellArea fileArea(const Region& region)
 
 CachedResult cachedResult(const xl::Value& value)
 {
-    if (const double* number = std::get_if<double>(&value))
+    if (const double* number = std::get_if<double>(&value)) {
         return std::isfinite(*number) ? CachedResult { *number } : CachedResult { CachedError { 0x24 } };
-    if (const std::string* text = std::get_if<std::string>(&value))
+    }
+    if (const std::string* text = std::get_if<std::string>(&value)) {
         return CachedText { utf8ToUtf16(*text) };
-    if (const bool* flag = std::get_if<bool>(&value))
+    }
+    if (const bool* flag = std::get_if<bool>(&value)) {
         return *flag;
-    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&value))
+    }
+    if (const xl::ErrorValue* error = std::get_if<xl::ErrorValue>(&value)) {
         return CachedError { static_cast<std::uint8_t>(*error) };
+    }
     return 0.0; // an empty result shows as 0
 }
 
@@ -67,8 +71,9 @@ public:
         std::size_t dbCellSlot = index.firstDbCellAt;
         for (std::size_t first = 0; first < m_rows.size();) {
             std::size_t last = first;
-            while (last + 1 < m_rows.size() && blockOf(m_rows[last + 1]) == blockOf(m_rows[first]))
+            while (last + 1 < m_rows.size() && blockOf(m_rows[last + 1]) == blockOf(m_rows[first])) {
                 ++last;
+            }
             m_writer.out().patchU32(dbCellSlot, static_cast<std::uint32_t>(writeBlock(first, last)));
             dbCellSlot += 4;
             first = last + 1;
@@ -78,8 +83,9 @@ public:
             std::vector<CellArea> { fileArea(m_sheet.selection()) }, 0);
         std::vector<CellArea> merged;
         for (const Region& area : m_sheet.mergedAreas()) {
-            if (!area.isSingleCell())
+            if (!area.isSingleCell()) {
                 merged.push_back(fileArea(area));
+            }
         }
         writeMergedCells(m_writer, merged);
         m_writer.emptyRecord(biff::kEof);
@@ -92,8 +98,9 @@ private:
     {
         std::size_t blocks = 0;
         for (std::size_t i = 0; i < m_rows.size(); ++i) {
-            if (i == 0 || blockOf(m_rows[i]) != blockOf(m_rows[i - 1]))
+            if (i == 0 || blockOf(m_rows[i]) != blockOf(m_rows[i - 1])) {
                 ++blocks;
+            }
         }
         return blocks;
     }
@@ -107,14 +114,17 @@ private:
         int lastColumn = 0;
         for (int row = 1; row <= m_sheet.lastStoredRow(); ++row) {
             const RowData* data = m_sheet.rowData(row);
-            if (!data || data->isEmpty())
+            if (!data || data->isEmpty()) {
                 continue;
+            }
             m_rows.push_back(row);
             // The row's cells: its runs of own formats and its cells with content.
-            if (data->styleRuns.empty() && data->cells.empty())
+            if (data->styleRuns.empty() && data->cells.empty()) {
                 continue;
-            if (lastCellRow < 0)
+            }
+            if (lastCellRow < 0) {
                 firstCellRow = row;
+            }
             lastCellRow = row;
             if (!data->styleRuns.empty()) {
                 firstColumn = std::min<int>(firstColumn, data->styleRuns.front().firstColumn);
@@ -198,8 +208,9 @@ private:
                 info->firstColumn = info->lastColumn = column - 1;
                 info->width = columnWidthToFile(width.value_or(defaultWidth));
                 info->hidden = width.value_or(defaultWidth) == 0;
-                if (info->hidden)
+                if (info->hidden) {
                     info->width = columnWidthToFile(defaultWidth);
+                }
                 info->userSet = width.has_value();
                 info->xf = m_formats.xf(style.value_or(m_sheet.sheetStyle()));
             }
@@ -208,12 +219,14 @@ private:
                 run->lastColumn = info->lastColumn;
                 continue;
             }
-            if (run)
+            if (run) {
                 writeColInfo(m_writer, *run);
+            }
             run = info;
         }
-        if (run)
+        if (run) {
             writeColInfo(m_writer, *run);
+        }
     }
 
     // Rows m_rows[first..last], all in one block: their ROW records, their cells, a DBCELL.
@@ -248,8 +261,9 @@ private:
         record.hidden = height == 0;
         record.heightTwips = record.hidden ? pointsToTwips(m_sheet.defaultRowHeight()) : pointsToTwips(height);
         record.customHeight = data.heightPoints.has_value();
-        if (data.style)
+        if (data.style) {
             record.xf = m_formats.xf(*data.style);
+        }
         writeRow(m_writer, record);
     }
 
@@ -276,10 +290,11 @@ private:
 
     void flushBlanks(int row, int firstColumn)
     {
-        if (m_blankXfs.size() == 1)
+        if (m_blankXfs.size() == 1) {
             writeBlank(m_writer, { row - 1, firstColumn - 1, m_blankXfs.front() });
-        else if (!m_blankXfs.empty())
+        } else if (!m_blankXfs.empty()) {
             writeMulBlank(m_writer, row - 1, firstColumn - 1, m_blankXfs);
+        }
         m_blankXfs.clear();
     }
 
@@ -287,10 +302,11 @@ private:
     {
         const CellHeader cell { position.row - 1, position.column - 1, xf };
         if (const double* number = std::get_if<double>(&content)) {
-            if (std::isfinite(*number))
+            if (std::isfinite(*number)) {
                 writeNumber(m_writer, cell, *number);
-            else
+            } else {
                 writeBoolErr(m_writer, cell, static_cast<std::uint8_t>(xl::ErrorValue::Num), true);
+            }
         } else if (const std::string* text = std::get_if<std::string>(&content)) {
             writeLabelSst(m_writer, cell, m_strings.indexOf(*text));
         } else if (const bool* flag = std::get_if<bool>(&content)) {
@@ -299,11 +315,12 @@ private:
             writeBoolErr(m_writer, cell, static_cast<std::uint8_t>(*error), true);
         } else if (const Formula* formula = std::get_if<Formula>(&content)) {
             m_tokens.truncate(0);
-            if (m_encoder.encode(formula->tokens, position, m_tokens))
+            if (m_encoder.encode(formula->tokens, position, m_tokens)) {
                 writeFormula(m_writer, cell, cachedResult(formula->cachedValue), m_tokens.bytes());
-            else
+            } else {
                 writeFormula(
                     m_writer, cell, CachedError { static_cast<std::uint8_t>(xl::ErrorValue::Name) }, kNameErrorFormula);
+            }
         }
     }
 

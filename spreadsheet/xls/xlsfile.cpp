@@ -36,8 +36,9 @@ void saveXlsFile(const engine::Workbook& workbook, const std::string& path)
     } catch (const WriteError& error) {
         throw xl::Error("The workbook cannot be saved as \"" + path + "\": " + error.what() + ".");
     }
-    if (const std::error_code error = replaceFileContents(pathFromUtf8(path), bytes))
+    if (const std::error_code error = replaceFileContents(pathFromUtf8(path), bytes)) {
         throw xl::Error("The workbook cannot be saved as \"" + path + "\": " + error.message() + ".");
+    }
 }
 
 engine::Workbook openXlsFile(const std::string& path)
@@ -45,18 +46,22 @@ engine::Workbook openXlsFile(const std::string& path)
     const fs::path source = pathFromUtf8(path);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(source, error);
-    if (error)
+    if (error) {
         throw xl::Error("The workbook \"" + path + "\" cannot be opened: " + error.message() + ".");
-    if (size > kMaxFileSize)
+    }
+    if (size > kMaxFileSize) {
         throw xl::Error(path + " is not a readable .xls workbook: it is larger than an .xls file can be.");
+    }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     errno = 0;
     std::ifstream in(source, std::ios::binary);
-    if (in)
+    if (in) {
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    }
+    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
         throw xl::Error(
             "The workbook \"" + path + "\" cannot be opened: " + systemReason(errno != 0 ? errno : EIO) + ".");
+    }
     try {
         return readXls(bytes);
     } catch (const FormatError& reason) {

@@ -43,8 +43,9 @@ void writeInterface(RecordWriter& writer)
 void writeTabIds(RecordWriter& writer, int sheets)
 {
     writer.begin(biff::kTabId);
-    for (int i = 1; i <= sheets; ++i)
+    for (int i = 1; i <= sheets; ++i) {
         writer.out().u16(static_cast<std::uint16_t>(i));
+    }
     writer.end();
 }
 
@@ -81,11 +82,13 @@ void writePrintAreas(RecordWriter& writer, const Workbook& workbook)
 {
     std::vector<std::uint16_t> sheets;
     for (int index = 0; index < workbook.sheetCount(); ++index) {
-        if (workbook.sheet(index).pageSetup().printArea)
+        if (workbook.sheet(index).pageSetup().printArea) {
             sheets.push_back(static_cast<std::uint16_t>(index));
+        }
     }
-    if (sheets.empty())
+    if (sheets.empty()) {
         return;
+    }
     writeInternalSupBook(writer, static_cast<std::uint16_t>(workbook.sheetCount()));
     writeExternSheet(writer, sheets);
     for (std::size_t entry = 0; entry < sheets.size(); ++entry) {
@@ -106,10 +109,12 @@ constexpr std::size_t kRoomPerToken = 12;
 // A text counts with its room in the shared string table, as often as it is used.
 std::size_t roomForCell(const CellSpan& span)
 {
-    if (!span.content)
+    if (!span.content) {
         return kRoomPerBlankRun + 2 * static_cast<std::size_t>(span.lastColumn - span.firstColumn + 1);
-    if (const Formula* formula = std::get_if<Formula>(span.content))
+    }
+    if (const Formula* formula = std::get_if<Formula>(span.content)) {
         return kRoomPerCell + kRoomPerToken * formula->tokens.size();
+    }
     const std::string* text = std::get_if<std::string>(span.content);
     return kRoomPerCell + (text ? 2 * text->size() : 0);
 }
@@ -126,26 +131,31 @@ std::size_t scanWorkbook(const Workbook& workbook, CellFormatTable& formats, Sha
         room += kRoomPerSheet + kRoomPerRow * static_cast<std::size_t>(sheet.lastStoredRow());
         formats.use(sheet.sheetStyle());
         for (int column = 1; column <= kMaxColumns; ++column) {
-            if (const auto style = sheet.columnStyle(column))
+            if (const auto style = sheet.columnStyle(column)) {
                 formats.use(*style);
+            }
         }
         for (int row = 1; row <= sheet.lastStoredRow(); ++row) {
             const RowData* data = sheet.rowData(row);
-            if (!data)
+            if (!data) {
                 continue;
-            if (data->style)
+            }
+            if (data->style) {
                 formats.use(*data->style);
+            }
             sheet.cellSpans(row, spans);
             for (const CellSpan& span : spans) {
                 room += roomForCell(span);
                 formats.use(span.style);
                 const std::string* text = span.content ? std::get_if<std::string>(span.content) : nullptr;
-                if (!text)
+                if (!text) {
                     continue;
+                }
                 strings.add(*text);
-                if (utf16Length(*text) > biff::kMaxCellTextLength)
+                if (utf16Length(*text) > biff::kMaxCellTextLength) {
                     throw WriteError("the text in " + columnLetters(span.firstColumn) + std::to_string(row)
                         + " is longer than 32767 characters");
+                }
             }
         }
     }
@@ -156,9 +166,10 @@ std::size_t scanWorkbook(const Workbook& workbook, CellFormatTable& formats, Sha
 
 std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
 {
-    if (static_cast<std::size_t>(workbook.sheetCount()) > biff::kMaxSheets)
+    if (static_cast<std::size_t>(workbook.sheetCount()) > biff::kMaxSheets) {
         throw WriteError("the workbook has " + std::to_string(workbook.sheetCount())
             + " sheets; a workbook file holds at most " + std::to_string(biff::kMaxSheets));
+    }
     CellFormatTable formats(workbook.styles());
     SharedStrings strings;
     const std::size_t sheetsRoom = scanWorkbook(workbook, formats, strings);
@@ -176,8 +187,9 @@ std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
     writer.u16Record(biff::kUsesElfs, 0);
     std::vector<std::size_t> positions;
     positions.reserve(static_cast<std::size_t>(workbook.sheetCount()));
-    for (int index = 0; index < workbook.sheetCount(); ++index)
+    for (int index = 0; index < workbook.sheetCount(); ++index) {
         positions.push_back(writeBoundSheet(writer, utf8ToUtf16(workbook.sheet(index).name())));
+    }
     writer.begin(biff::kCountry);
     out.u16(kCountryUnitedStates);
     out.u16(kCountryUnitedStates);
@@ -190,8 +202,9 @@ std::vector<std::uint8_t> writeWorkbookStream(const Workbook& workbook)
         out.patchU32(positions[static_cast<std::size_t>(index)], static_cast<std::uint32_t>(writer.offset()));
         writeSheet(writer, workbook.sheet(index), formats, strings, index == workbook.activeSheetIndex());
     }
-    if (out.size() < kMinimumStreamSize)
+    if (out.size() < kMinimumStreamSize) {
         out.zeros(kMinimumStreamSize - out.size());
+    }
     return out.take();
 }
 
