@@ -24,7 +24,9 @@ inline constexpr std::string_view Form2PushButton6Click = "in Quarrytab11/7/2013
 inline constexpr std::string_view Form2PushButton8Click = "in Quarrytab11/7/2013.Form2.PushButton8_Click ";
 } // namespace errorlocation
 
-inline constexpr std::string_view kSupportAddress = "support@penmoor.example";
+// Where the report asks the user to send a screenshot: the build's PENMOOR_SUPPORT_ADDRESS,
+// by default a pointer to the user guide's "Reporting a problem".
+extern const std::string_view kSupportAddress;
 
 // The report's text: the description, then where and at which line, then the request for
 // a screenshot. The two characters before the request are lone carriage returns.

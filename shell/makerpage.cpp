@@ -4,16 +4,21 @@
 
 namespace penmoor {
 
+std::filesystem::path userGuidePath(const std::filesystem::path& programFolder)
+{
+    return programFolder / kUserGuideFile;
+}
+
 bool isMakerPageDraw(double r)
 {
     const int n = static_cast<int>(std::floor(r * 100)) + 1;
     return n == 7;
 }
 
-void OpenMakerPage(const UnitRandom& random, const AddressOpener& open)
+void OpenMakerPage(const UnitRandom& random, const std::filesystem::path& programFolder, const PageOpener& open)
 {
     if (isMakerPageDraw(random())) {
-        open(kMakerPageAddress);
+        open(userGuidePath(programFolder));
     }
 }
 

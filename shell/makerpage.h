@@ -2,21 +2,26 @@
 
 #include "base/unitrandom.h"
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace penmoor {
 
-inline constexpr std::string_view kMakerPageAddress = "https://www.penmoor.example/";
+// The user guide, an HTML page shipped in the program's folder: the maker's page and the Help
+// key open it.
+inline constexpr std::string_view kUserGuideFile = "userguide.html";
 
-// Opens an address in the desktop's web browser.
-using AddressOpener = std::function<void(std::string_view address)>;
+std::filesystem::path userGuidePath(const std::filesystem::path& programFolder);
+
+// Opens a page of the file system with the desktop's handler for it (the web browser).
+using PageOpener = std::function<void(const std::filesystem::path& page)>;
 
 // True for the one draw in a hundred that opens the maker's page: n = floor(r * 100) + 1
 // is 7.
 bool isMakerPageDraw(double r);
 
-// At one start in a hundred, on average, opens the maker's web page.
-void OpenMakerPage(const UnitRandom& random, const AddressOpener& open);
+// At one start in a hundred, on average, opens the maker's page, the user guide.
+void OpenMakerPage(const UnitRandom& random, const std::filesystem::path& programFolder, const PageOpener& open);
 
 } // namespace penmoor

@@ -9,7 +9,7 @@ namespace penmoor {
 DesktopProgram::DesktopProgram(DesktopSetup setup)
     : m_spreadsheets(std::make_shared<picture::EnginePictureRenderer>())
     , m_form1({ setup.settings, setup.dialogs, m_spreadsheets, setup.programFolder, setup.currentYear,
-          std::move(setup.makerPageDraw), std::move(setup.openAddress), setup.splashTime })
+          std::move(setup.makerPageDraw), std::move(setup.openPage), setup.splashTime })
     , m_preview([this, &dialogs = setup.dialogs, programFolder = setup.programFolder] {
         return std::make_unique<Form2>(
             m_form1, dialogs, [this] { m_form1.writeSettings(); }, programFolder);

@@ -29,7 +29,7 @@ struct DesktopSetup {
     // The start's draw for the maker's page, and the draws of the temporary names.
     UnitRandom makerPageDraw;
     UnitRandom temporaryNames;
-    AddressOpener openAddress;
+    PageOpener openPage;
     // How long the splash stays; none: 4 seconds, or 0.4 in development.
     std::optional<std::chrono::milliseconds> splashTime;
 };

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     QtDialogs dialogs;
     // The platform's temporary folder; Qt always names one.
     DesktopProgram program({ settings, dialogs, programFolder(), toPath(QDir::tempPath()), currentCalendarYear,
-        seededUnitRandom(), seededUnitRandom(), openAddressOnDesktop, std::nullopt });
+        seededUnitRandom(), seededUnitRandom(), openPageOnDesktop, std::nullopt });
     program.start();
     return QApplication::exec();
 }

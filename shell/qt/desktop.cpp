@@ -1,13 +1,15 @@
 #include "shell/qt/desktop.h"
 
+#include "shell/qt/qtpaths.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace penmoor {
 
-void openAddressOnDesktop(std::string_view address)
+void openPageOnDesktop(const std::filesystem::path& page)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()))));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(page)));
 }
 
 } // namespace penmoor

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include <filesystem>
 
 namespace penmoor {
 
-// Opens the address with the desktop's handler for it (the web browser for a web page).
-void openAddressOnDesktop(std::string_view address);
+// Opens a page of the file system with the desktop's handler for it (the web browser for an
+// HTML page).
+void openPageOnDesktop(const std::filesystem::path& page);
 
 } // namespace penmoor

@@ -1,5 +1,6 @@
 #include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/automation/buildfixture.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/xls/files.h"
 
 namespace penmoor {
@@ -139,8 +140,9 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
 
     const auto& first = std::get<MessageRequest>(dialogs.log().at(0));
     EXPECT_EQ(first.text,
-        "create failed on purpose.\r\nin Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 at line 102\r\r"
-        "Please email screenshot of this message to support@penmoor.example");
+        std::string(
+            "create failed on purpose.\r\nin Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 at line 102\r\r")
+            + testing::screenshotRequest());
     // The claim that no save filled is gone, and so is its name: the preview gets no path, so
     // neither saving the results nor "< Back" can reach a file that someone else may put
     // under that name later.

@@ -22,17 +22,17 @@ TEST(ErrorReportText, IsComposedByteForByte)
     };
     const std::vector<Case> cases = {
         { "Permission denied", errorlocation::Form2PushButton6Click, 104,
-            "Permission denied\r\nin Quarrytab11/7/2013.Form2.PushButton6_Click at line 104\r\r"
-            "Please email screenshot of this message to support@penmoor.example" },
+            std::string("Permission denied\r\nin Quarrytab11/7/2013.Form2.PushButton6_Click at line 104\r\r")
+                + testing::screenshotRequest() },
         { "", errorlocation::GenerateReport0, 112,
-            "\r\nin Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 at line 112\r\r"
-            "Please email screenshot of this message to support@penmoor.example" },
+            std::string("\r\nin Quarrytab11/7/2013.TwelveMonthCashFlow.GenerateReport0 at line 112\r\r")
+                + testing::screenshotRequest() },
         { "Subscript out of range", errorlocation::Form1PushButton2Click, 0,
-            "Subscript out of range\r\nin Quarrytab11/7/2013.Form1.PushButton2_Click at line 0\r\r"
-            "Please email screenshot of this message to support@penmoor.example" },
+            std::string("Subscript out of range\r\nin Quarrytab11/7/2013.Form1.PushButton2_Click at line 0\r\r")
+                + testing::screenshotRequest() },
         { "Zahl zu groß", errorlocation::Form2PushButton1Click, 1000,
-            "Zahl zu groß\r\nin Quarrytab11/7/2013.Form2.PushButton1_Click at line 1000\r\r"
-            "Please email screenshot of this message to support@penmoor.example" },
+            std::string("Zahl zu groß\r\nin Quarrytab11/7/2013.Form2.PushButton1_Click at line 1000\r\r")
+                + testing::screenshotRequest() },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(composeErrorReport(c.description, c.location, c.line), c.expected) << c.description;

@@ -1,6 +1,5 @@
 #include "shell/makerpage.h"
 
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,17 +26,17 @@ TEST(MakerPage, OnlyTheSeventhOfAHundredDrawsOpensThePage)
     }
 }
 
-TEST(MakerPage, OpensTheMakersAddressOnceOrNotAtAll)
+TEST(MakerPage, OpensTheUserGuideOnceOrNotAtAll)
 {
-    std::vector<std::string> opened;
-    const AddressOpener open = [&](std::string_view address) { opened.emplace_back(address); };
+    std::vector<std::filesystem::path> opened;
+    const PageOpener open = [&](const std::filesystem::path& page) { opened.push_back(page); };
 
-    OpenMakerPage([] { return 0.5; }, open);
+    OpenMakerPage([] { return 0.5; }, "programs", open);
     EXPECT_TRUE(opened.empty());
 
-    OpenMakerPage([] { return 0.065; }, open);
+    OpenMakerPage([] { return 0.065; }, "programs", open);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front(), "https://www.penmoor.example/");
+    EXPECT_EQ(opened.front(), std::filesystem::path("programs") / "userguide.html");
 }
 
 TEST(MakerPage, TheSeededSourceDrawsSpreadNumbersBelowOne)

@@ -139,6 +139,11 @@ ScriptedDialogs& ScriptedDialogs::expectErrorReport(std::string_view description
     return expect(errorReportRequest(description, location, line));
 }
 
+std::string screenshotRequest()
+{
+    return "Please email screenshot of this message to " + std::string(kSupportAddress);
+}
+
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(Prompt shown)
 {
     shown = asShown(std::move(shown));

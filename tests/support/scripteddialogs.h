@@ -58,6 +58,10 @@ private:
     std::vector<Prompt> m_log;
 };
 
+// The request that closes every error report, with the address this build was configured
+// with.
+std::string screenshotRequest();
+
 // A readable one-line description of a prompt, for failure messages.
 std::string describe(const Prompt& prompt);
 

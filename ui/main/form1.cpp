@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -51,7 +52,7 @@ Form1::Form1(Form1Setup setup, QWidget* parent)
     , m_programFolder(std::move(setup.programFolder))
     , m_currentYear(std::move(setup.currentYear))
     , m_random(std::move(setup.random))
-    , m_openAddress(std::move(setup.openAddress))
+    , m_openPage(std::move(setup.openPage))
     , m_splashTime(setup.splashTime)
     , m_options(m_settings, *this, m_currentYear)
     , m_editor(m_options, *this, *this, m_dialogs)
@@ -230,6 +231,10 @@ void Form1::connectControls()
             }
         });
     });
+
+    // The Help key opens the user guide shipped beside the program.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { m_openPage(userGuidePath(m_programFolder)); });
 }
 
 void Form1::load()
@@ -244,7 +249,7 @@ void Form1::load()
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setCursor(m_customPointer);
     }
-    OpenMakerPage(m_random, m_openAddress);
+    OpenMakerPage(m_random, m_programFolder, m_openPage);
     m_splash = std::make_unique<Splash>(m_settings, m_programFolder, m_splashTime);
     m_splash->SplashShow();
     LoadWindowSettings(m_settings, *this, m_currentYear());

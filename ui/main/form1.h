@@ -45,7 +45,7 @@ struct Form1Setup {
     YearSource currentYear = currentCalendarYear;
     // The draw that decides whether this start opens the maker's page, and how it opens.
     UnitRandom random;
-    AddressOpener openAddress;
+    PageOpener openPage;
     // How long the splash window stays; none: 4 seconds, or 0.4 in development.
     std::optional<std::chrono::milliseconds> splashTime;
 };
@@ -134,7 +134,7 @@ private:
     std::filesystem::path m_programFolder;
     YearSource m_currentYear;
     UnitRandom m_random;
-    AddressOpener m_openAddress;
+    PageOpener m_openPage;
     std::optional<std::chrono::milliseconds> m_splashTime;
 
     Options m_options;

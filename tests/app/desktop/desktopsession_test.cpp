@@ -34,9 +34,9 @@ protected:
     {
         program.reset();
         store = std::make_unique<QSettingsStore>(toQString(config / "Penmoor.ini"));
-        program
-            = std::make_unique<DesktopProgram>(DesktopSetup { *store, dialogs, programFolder.path(), temporary.path(),
-                [] { return 2031; }, [] { return 0.5; }, seededUnitRandom(), [](std::string_view) {}, 20ms });
+        program = std::make_unique<DesktopProgram>(
+            DesktopSetup { *store, dialogs, programFolder.path(), temporary.path(), [] { return 2031; },
+                [] { return 0.5; }, seededUnitRandom(), [](const std::filesystem::path&) {}, 20ms });
         program->start();
         QApplication::setActiveWindow(&form1());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));

@@ -49,6 +49,7 @@ TEST_F(InstallTest, BothProgramsLiveInTheirOwnFolderWithTheSplashPicture)
         EXPECT_TRUE(fs::equivalent(command, installed));
     }
     EXPECT_TRUE(fs::is_regular_file(programFolder() / "Splash" / "penmoor-splash.png"));
+    EXPECT_TRUE(fs::is_regular_file(programFolder() / "userguide.html"));
     EXPECT_FALSE(fs::exists(programFolder() / "penmoor-build-tree")) << "an installed program is no development run";
 }
 
@@ -63,6 +64,44 @@ TEST_F(InstallTest, TheDesktopEntryAndIconPutPenmoorInTheApplicationMenu)
     for (const char* size : { "16x16", "32x32", "48x48", "64x64", "128x128", "256x256" }) {
         EXPECT_TRUE(fs::is_regular_file(prefix->path() / "share" / "icons" / "hicolor" / size / "apps" / "penmoor.png"))
             << size;
+    }
+}
+
+// Runs a command, its output into a file of the folder; true when it succeeded.
+bool runInto(const std::string& command, const fs::path& output)
+{
+    return std::system((command + " > \"" + output.string() + "\" 2>&1").c_str()) == 0;
+}
+
+TEST(DebianPackage, InstallsBothProgramsAndTheGuideAndDeclaresWhatTheyNeed)
+{
+    const testing::TemporaryFolder out;
+    const fs::path log = out.path() / "cpack.log";
+    ASSERT_TRUE(runInto(std::string("cd \"") + PENMOOR_BINARY_DIR + "\" && \"" + PENMOOR_CPACK_COMMAND
+            + "\" -G DEB -B \"" + out.path().string() + "\"",
+        log))
+        << readText(log);
+    fs::path package;
+    for (const auto& entry : fs::directory_iterator(out.path())) {
+        if (entry.path().extension() == ".deb") {
+            package = entry.path();
+        }
+    }
+    ASSERT_FALSE(package.empty()) << readText(log);
+
+    const fs::path contents = out.path() / "contents.txt";
+    ASSERT_TRUE(runInto("dpkg-deb --contents \"" + package.string() + "\"", contents));
+    const std::string listed = readText(contents);
+    for (const char* file :
+        { "./usr/bin/penmoor -> ", "./usr/bin/penmoor-build -> ", "./usr/lib/penmoor/userguide.html",
+            "./usr/share/applications/penmoor.desktop", "./usr/share/icons/hicolor/256x256/apps/penmoor.png" }) {
+        EXPECT_NE(listed.find(file), std::string::npos) << file;
+    }
+    const fs::path depends = out.path() / "depends.txt";
+    ASSERT_TRUE(runInto("dpkg-deb --field \"" + package.string() + "\" Depends", depends));
+    // The windows need Qt's libraries and its platform plugins, which Debian packs apart.
+    for (const char* needed : { "libqt6widgets6", "qt6-qpa-plugins" }) {
+        EXPECT_NE(readText(depends).find(needed), std::string::npos) << needed;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/makerpage.h"
 #include "shell/qt/applicationicon.h"
 #include "shell/qt/desktop.h"
+#include "shell/qt/qtpaths.h"
 
 #include <QDesktopServices>
 #include <QIcon>
@@ -23,16 +24,18 @@ public slots:
 
 namespace {
 
-TEST(Desktop, TheMakersPageGoesToTheDesktopsBrowser)
+TEST(Desktop, TheUserGuideGoesToTheDesktopsBrowserAsALocalFile)
 {
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
-    OpenMakerPage([] { return 0.5; }, openAddressOnDesktop);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    const std::filesystem::path folder = std::filesystem::path("/programs") / "Penmoor 2";
+    OpenMakerPage([] { return 0.5; }, folder, openPageOnDesktop);
     EXPECT_TRUE(browser.opened.isEmpty());
-    OpenMakerPage([] { return 0.06; }, openAddressOnDesktop);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    OpenMakerPage([] { return 0.06; }, folder, openPageOnDesktop);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_EQ(browser.opened.front(), QUrl(QStringLiteral("https://www.penmoor.example/")));
+    EXPECT_TRUE(browser.opened.front().isLocalFile());
+    EXPECT_EQ(toPath(browser.opened.front().toLocalFile()), folder / "userguide.html");
 }
 
 TEST(Desktop, TheApplicationIconComesInEverySize)

@@ -1,6 +1,7 @@
 #include "shell/errorreport.h"
 #include "shell/qt/qtdialogs.h"
 #include "tests/shell/qt/modalhelper.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <fstream>
@@ -78,8 +79,8 @@ TEST(QtDialogs, MessageBoxesShowExactlyWhatTheRequestSays)
             DialogAnswer::Ok },
         { errorReportRequest("Bad <b>name</b>", errorlocation::Form2PushButton6Click, 104), QMessageBox::Ok,
             { "Application Error",
-                "Bad <b>name</b>\nin Quarrytab11/7/2013.Form2.PushButton6_Click at line 104\n\n"
-                "Please email screenshot of this message to support@penmoor.example",
+                QString::fromStdString("Bad <b>name</b>\nin Quarrytab11/7/2013.Form2.PushButton6_Click at line 104\n\n"
+                    + testing::screenshotRequest()),
                 Qt::PlainText, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok },
             DialogAnswer::Ok },
     };

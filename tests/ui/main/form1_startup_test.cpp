@@ -138,7 +138,16 @@ TEST_F(Form1Test, OneStartInAHundredOpensTheMakersPage)
 {
     draw = 0.0654;
     start();
-    EXPECT_EQ(opened, std::vector<std::string> { std::string(kMakerPageAddress) });
+    EXPECT_EQ(opened, std::vector<std::filesystem::path> { program.path() / "userguide.html" });
+}
+
+TEST_F(Form1Test, TheHelpKeyOpensTheUserGuide)
+{
+    start().show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(opened, std::vector<std::filesystem::path> { program.path() / "userguide.html" });
 }
 
 TEST_F(Form1Test, TheSkinFileStylesTheWindow)

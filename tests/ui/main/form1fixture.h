@@ -38,7 +38,7 @@ protected:
     Form1Setup setup(SettingsStore& settings, xl::ApplicationFactory& factory)
     {
         return { settings, dialogs, factory, program.path(), [] { return kTestYear; }, [this] { return draw; },
-            [this](std::string_view address) { opened.emplace_back(address); }, 20ms };
+            [this](const std::filesystem::path& page) { opened.push_back(page); }, 20ms };
     }
 
     // A new window on the current store, loaded.
@@ -90,7 +90,7 @@ protected:
     engine::BuiltinApplicationFactory spreadsheets;
     // The start's draw for the maker's page: 7 in a hundred opens it, 0.5 does not.
     double draw = 0.5;
-    std::vector<std::string> opened;
+    std::vector<std::filesystem::path> opened;
     std::unique_ptr<Form1> window;
 };
 
