@@ -1,6 +1,7 @@
 #include "automation/contract/constants.h"
 #include "tests/spreadsheet/builtin/builtinfixture.h"
 #include "tests/support/errortext.h"
+#include "tests/support/temporaryfolder.h"
 
 #include <functional>
 
@@ -179,6 +180,23 @@ TEST_F(Builtin, EnteringIntoABlockFillsEachCellWithRelativeFormulas)
     EXPECT_EQ(app->Range("B2")->FormulaR1C1(), "");
 }
 
+// The file's own content is the readers' concern; here, that an opened workbook is live.
+TEST_F(Builtin, AnOpenedWorkbookKeepsItsSelectionAndRecalculates)
+{
+    const penmoor::testing::TemporaryFolder folder;
+    const std::string path = (folder / "plan.xls").string();
+    putCell("C5", "100");
+    putCell("C7", "=R[-2]C*2");
+    select("C5");
+    book->SaveAs(path);
+    book->Close();
+
+    app->Workbooks()->Open(path);
+    EXPECT_EQ(app->ActiveCell()->Address(), "$C$5");
+    app->ActiveCell()->setFormulaR1C1("1000");
+    EXPECT_EQ(app->Range("C7")->Value(), xl::Value(2000.0));
+}
+
 TEST_F(Builtin, PropertiesRejectValuesOutsideTheirRanges)
 {
     const std::pair<std::function<void()>, const char*> cases[] = {
@@ -194,6 +212,7 @@ TEST_F(Builtin, PropertiesRejectValuesOutsideTheirRanges)
         { [&] { app->Range("A65536:B65536")->Item(3); }, "has no item 3" },
         { [&] { book->Colors(57); }, "The colour index 57 is outside the palette (1 to 56)." },
         { [&] { book->SaveAs("no such folder/out.xls"); }, "cannot be saved as \"no such folder/out.xls\"" },
+        { [&] { app->Workbooks()->Open("no such folder/in.xls"); }, "cannot be opened" },
         { [&] { app->Range("A1")->CopyPicture(); }, "no sheet pictures" },
         { [&] { app->ActiveSheet()->PageSetup()->setZoom(5); }, "zoom of 5%" },
         { [&] { app->ActiveSheet()->PageSetup()->setOrientation(3); }, "page orientation 3" },
