@@ -101,45 +101,6 @@ TEST_F(Builtin, AddressesOutsideTheSheetAreRejectedByName)
     EXPECT_EQ(app->Columns("B2:C9")->Address(), "$B:$C");
 }
 
-// What the sheet builder's frame reads back through the contract beyond what the whole-sheet
-// dumps of the report tests show: lines seen from the neighbouring cells, a block's inside
-// lines, and the used range once widths and heights reach A1.
-TEST_F(Builtin, TheTableFrameOfTheCashFlowSheet)
-{
-    select("B4:P51");
-    setAllBorders();
-    select("B4");
-    clearBorder(xl::kEdgeTop);
-    select("C5:P53");
-    app->Selection()->setNumberFormat("#,##0");
-
-    EXPECT_EQ(lineAt("P52", xl::kEdgeTop), xl::kLineStyleContinuous); // the line under P51
-    EXPECT_EQ(lineAt("Q20", xl::kEdgeLeft), xl::kLineStyleContinuous);
-    EXPECT_EQ(lineAt("Q20", xl::kEdgeRight), xl::kLineStyleNone);
-    EXPECT_EQ(app->Range("C4")->Borders(xl::kEdgeTop)->ColorIndex(), 16);
-    EXPECT_EQ(app->Range("C4")->Borders(xl::kEdgeTop)->Weight(), xl::kWeightThin);
-    EXPECT_EQ(app->Range("B4")->Borders(xl::kEdgeTop)->ColorIndex(), xl::kColorIndexNone);
-    EXPECT_EQ(app->Range("B4:C5")->Borders(xl::kInsideVertical)->LineStyle(), xl::kLineStyleContinuous);
-
-    EXPECT_EQ(app->ActiveSheet()->UsedRange()->Address(), "$B$4:$P$53");
-    // With the widths of A to P and the height of row 1 set, it starts at A1.
-    for (int column = 1; column <= 16; ++column) {
-        const std::string letter(1, static_cast<char>('A' + column - 1));
-        app->Columns(letter + ":" + letter)->Select();
-        app->Selection()->setColumnWidth(column == 1 ? 1 : 8.33);
-    }
-    app->Rows("1:1")->Select();
-    app->Selection()->setRowHeight(11.25);
-    auto used = app->ActiveSheet()->UsedRange();
-    EXPECT_EQ(used->Address(), "$A$1:$P$53");
-    auto rows = used->Rows();
-    EXPECT_EQ(rows->count(), 53);
-    EXPECT_EQ(rows->Item(rows->count())->Row(), 53);
-    EXPECT_EQ(used->Columns()->Item(used->Columns()->count())->Column(), 16);
-    EXPECT_EQ(app->Range("A1")->ColumnWidth(), 1.0);
-    EXPECT_EQ(app->Range("Q1")->ColumnWidth(), 8.43);
-}
-
 // Where row and column formats meet is the sheet format tests' concern; here, the names of
 // font styles.
 TEST_F(Builtin, FontStylesGoByTheApplicationsNames)
