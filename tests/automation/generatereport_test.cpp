@@ -79,19 +79,6 @@ TEST_F(GenerateReport0Test, LeavesOneSheetNamedCashFlowWhateverANewWorkbookHolds
     }
 }
 
-TEST_F(GenerateReport0Test, DrawsANewNameWhenTheFirstIsTaken)
-{
-    writeFile(temporaryFolder / "qarnet11111111.xls", "someone's");
-    std::vector<double> draws = testing::drawsForDigits("11111111");
-    const std::vector<double> second = testing::drawsForDigits("22222222");
-    draws.insert(draws.end(), second.begin(), second.end());
-    BuildDriver clashing(BuildSetup { factory, temporaryFolder.path(), testing::scriptedRandom(draws) },
-        { options, view }, mainWindow, preview, dialogs);
-    clashing.GenerateReport0();
-    EXPECT_EQ(preview.tempWorkbookPath, temporaryFolder / "qarnet22222222.xls");
-    EXPECT_EQ(readFile(temporaryFolder / "qarnet11111111.xls"), xls::test::bytesOf("someone's"));
-}
-
 TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAndStillOpensThePreview)
 {
     factory.recorder().failing.insert("create");

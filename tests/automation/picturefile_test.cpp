@@ -33,15 +33,11 @@ void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value
     }
 }
 
-std::uint32_t read32(const std::vector<std::uint8_t>& bytes, std::size_t at)
-{
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-}
-
 // 3 x 2 pixels, so that each stored row carries padding; opaque, as a bitmap gives them back.
 const xl::Picture kPicture { 3, 2, { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456, 0xFFFFFFFF, 0xFF000000 } };
 
-TEST(PictureFile, GivesBackThePictureItWrote)
+// The layout of the bytes is checked by reading the file with Qt in the painter tests.
+TEST(PictureFile, GivesBackThePictureItWroteAndWritesNoBrokenOne)
 {
     TemporaryFolder folder;
     writePictureFile(folder / "temp.bmp", kPicture);
@@ -49,31 +45,6 @@ TEST(PictureFile, GivesBackThePictureItWrote)
     EXPECT_EQ(loaded.width, kPicture.width);
     EXPECT_EQ(loaded.height, kPicture.height);
     EXPECT_EQ(loaded.pixels, kPicture.pixels);
-}
-
-TEST(PictureFile, IsABitmapWithRowsBottomUpAndPadded)
-{
-    // 2 x 2: red, green over blue, white. Rows of 6 bytes are padded to 8.
-    TemporaryFolder folder;
-    writePictureFile(folder / "temp.bmp", xl::Picture { 2, 2, { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF } });
-    const std::vector<std::uint8_t> bytes = readFile(folder / "temp.bmp");
-    ASSERT_EQ(bytes.size(), 54u + 16u);
-    EXPECT_EQ(bytes[0], 'B');
-    EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(read32(bytes, 2), bytes.size());
-    EXPECT_EQ(read32(bytes, 10), 54u);
-    EXPECT_EQ(read32(bytes, 18), 2u);
-    EXPECT_EQ(read32(bytes, 22), 2u);
-    EXPECT_EQ(bytes[28], 24);
-    EXPECT_EQ(read32(bytes, 34), 16u);
-    EXPECT_EQ(read32(bytes, 38), 3780u); // 96 dots per inch
-    // The first stored row is the bottom one: blue then white, as blue-green-red triples.
-    const std::vector<std::uint8_t> bottom(bytes.begin() + 54, bytes.begin() + 62);
-    EXPECT_EQ(bottom, (std::vector<std::uint8_t> { 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0 }));
-    const std::vector<std::uint8_t> top(bytes.begin() + 62, bytes.end());
-    EXPECT_EQ(top, (std::vector<std::uint8_t> { 0, 0, 0xFF, 0, 0xFF, 0, 0, 0 }));
-
-    // An empty picture, or one whose pixels do not fill its size, writes no file.
     for (const xl::Picture& broken : { xl::Picture {}, xl::Picture { 3, 3, { 0 } } }) {
         EXPECT_THROW(writePictureFile(folder / "broken.bmp", broken), xl::Error);
         EXPECT_FALSE(fs::exists(folder / "broken.bmp"));

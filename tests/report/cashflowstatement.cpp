@@ -3,7 +3,6 @@
 #include "model/itemrules.h"
 #include "report/columnletters.h"
 #include "report/sheetlayout.h"
-#include "tests/report/sheetdump.h"
 
 namespace penmoor::test {
 
@@ -23,9 +22,9 @@ void CashFlowStatement::typeEntries(xl::Application& application)
         }
         const int lastColumn = item == openingCash ? kPreStartupColumn : m_lastColumn;
         for (int column = kPreStartupColumn; column <= lastColumn; ++column) {
-            const double number = (item * 131 + column * 17) % 997 + 1;
+            const int number = (item * 131 + column * 17) % 997 + 1;
             application.Range(ColumnLetters(column) + std::to_string(record.sheetRow))
-                ->setFormulaR1C1(numberKey(number));
+                ->setFormulaR1C1(std::to_string(number));
             m_typed[{ item, column }] = number;
         }
     }

@@ -2,7 +2,6 @@
 #include "model/palette.h"
 #include "report/columnletters.h"
 #include "tests/report/sheetbuild.h"
-#include "tests/report/sheetdump.h"
 #include "tests/support/errortext.h"
 
 #include <chrono>
@@ -28,7 +27,7 @@ double firstOfMonthSerial(int year, int month)
 std::string valueKey(const xl::Value& value)
 {
     if (const auto* number = std::get_if<double>(&value)) {
-        return numberKey(*number);
+        return std::to_string(static_cast<long>(*number));
     }
     if (const auto* text = std::get_if<std::string>(&value)) {
         return "\"" + *text + "\"";
@@ -48,7 +47,6 @@ struct HeaderCase {
     std::vector<Expected> cells;
 };
 
-// The edges that the whole-sheet dumps do not show.
 TEST(PeriodHeader, EachModeAtItsEdges)
 {
     const std::vector<HeaderCase> cases = {
@@ -88,8 +86,7 @@ TEST(PeriodHeader, MonthsOverTenYearsFollowEachOtherUpToColumnEF)
     for (int column = 4; column <= 135; ++column) {
         const int month = column - 4;
         const std::string cell = ColumnLetters(column) + "4";
-        EXPECT_EQ(valueKey(sheet.value(cell)), numberKey(firstOfMonthSerial(2020 + month / 12, month % 12 + 1)))
-            << cell;
+        EXPECT_EQ(sheet.value(cell), xl::Value(firstOfMonthSerial(2020 + month / 12, month % 12 + 1))) << cell;
         EXPECT_EQ(sheet.app->Range(cell)->NumberFormat(), "mmm-yy") << cell;
         EXPECT_EQ(sheet.app->Range(cell)->ColumnWidth(), 8.33) << cell;
     }
@@ -126,9 +123,14 @@ TEST(Palette, IsTheWorkbooksWhateverItWasBefore)
     }
 }
 
-TEST(Build, MarksEveryItemIncludedAndNumbersItsRow)
+// Labels that look like formulas, numbers or dates stay text; a leading underscore is dropped.
+TEST(Build, MarksEveryItemIncludedAndWritesItsLabelAsText)
 {
     SheetBuild sheet;
+    sheet.company("10%");
+    for (const char* label : { "=1+1", "1-2", "2013", "1/1/2013", "_X" }) {
+        sheet.options.InsertItem(label, 9);
+    }
     sheet.options.TakeListMarks(); // only the selected entry's item is included now
     sheet.build();
     for (int position = 1; position <= sheet.options.count(); ++position) {
@@ -137,6 +139,7 @@ TEST(Build, MarksEveryItemIncludedAndNumbersItsRow)
         const std::string label = item.name.front() == '_' ? item.name.substr(1) : item.name;
         EXPECT_EQ(sheet.value("B" + std::to_string(item.sheetRow)), xl::Value(label)) << position;
     }
+    EXPECT_EQ(sheet.value("H2"), xl::Value(std::string("10%")));
 }
 
 // The first failure ends the build and reaches the caller; what was written stays.

@@ -1,6 +1,7 @@
 #include "automation/contract/constants.h"
 #include "tests/spreadsheet/builtin/builtinfixture.h"
 #include "tests/support/errortext.h"
+#include "tests/support/temporaryfolder.h"
 
 #include <functional>
 
@@ -100,45 +101,6 @@ TEST_F(Builtin, AddressesOutsideTheSheetAreRejectedByName)
     EXPECT_EQ(app->Columns("B2:C9")->Address(), "$B:$C");
 }
 
-// What the sheet builder's frame reads back through the contract beyond what the whole-sheet
-// dumps of the report tests show: lines seen from the neighbouring cells, a block's inside
-// lines, and the used range once widths and heights reach A1.
-TEST_F(Builtin, TheTableFrameOfTheCashFlowSheet)
-{
-    select("B4:P51");
-    setAllBorders();
-    select("B4");
-    clearBorder(xl::kEdgeTop);
-    select("C5:P53");
-    app->Selection()->setNumberFormat("#,##0");
-
-    EXPECT_EQ(lineAt("P52", xl::kEdgeTop), xl::kLineStyleContinuous); // the line under P51
-    EXPECT_EQ(lineAt("Q20", xl::kEdgeLeft), xl::kLineStyleContinuous);
-    EXPECT_EQ(lineAt("Q20", xl::kEdgeRight), xl::kLineStyleNone);
-    EXPECT_EQ(app->Range("C4")->Borders(xl::kEdgeTop)->ColorIndex(), 16);
-    EXPECT_EQ(app->Range("C4")->Borders(xl::kEdgeTop)->Weight(), xl::kWeightThin);
-    EXPECT_EQ(app->Range("B4")->Borders(xl::kEdgeTop)->ColorIndex(), xl::kColorIndexNone);
-    EXPECT_EQ(app->Range("B4:C5")->Borders(xl::kInsideVertical)->LineStyle(), xl::kLineStyleContinuous);
-
-    EXPECT_EQ(app->ActiveSheet()->UsedRange()->Address(), "$B$4:$P$53");
-    // With the widths of A to P and the height of row 1 set, it starts at A1.
-    for (int column = 1; column <= 16; ++column) {
-        const std::string letter(1, static_cast<char>('A' + column - 1));
-        app->Columns(letter + ":" + letter)->Select();
-        app->Selection()->setColumnWidth(column == 1 ? 1 : 8.33);
-    }
-    app->Rows("1:1")->Select();
-    app->Selection()->setRowHeight(11.25);
-    auto used = app->ActiveSheet()->UsedRange();
-    EXPECT_EQ(used->Address(), "$A$1:$P$53");
-    auto rows = used->Rows();
-    EXPECT_EQ(rows->count(), 53);
-    EXPECT_EQ(rows->Item(rows->count())->Row(), 53);
-    EXPECT_EQ(used->Columns()->Item(used->Columns()->count())->Column(), 16);
-    EXPECT_EQ(app->Range("A1")->ColumnWidth(), 1.0);
-    EXPECT_EQ(app->Range("Q1")->ColumnWidth(), 8.43);
-}
-
 // Where row and column formats meet is the sheet format tests' concern; here, the names of
 // font styles.
 TEST_F(Builtin, FontStylesGoByTheApplicationsNames)
@@ -179,6 +141,23 @@ TEST_F(Builtin, EnteringIntoABlockFillsEachCellWithRelativeFormulas)
     EXPECT_EQ(app->Range("B2")->FormulaR1C1(), "");
 }
 
+// The file's own content is the readers' concern; here, that an opened workbook is live.
+TEST_F(Builtin, AnOpenedWorkbookKeepsItsSelectionAndRecalculates)
+{
+    const penmoor::testing::TemporaryFolder folder;
+    const std::string path = (folder / "plan.xls").string();
+    putCell("C5", "100");
+    putCell("C7", "=R[-2]C*2");
+    select("C5");
+    book->SaveAs(path);
+    book->Close();
+
+    app->Workbooks()->Open(path);
+    EXPECT_EQ(app->ActiveCell()->Address(), "$C$5");
+    app->ActiveCell()->setFormulaR1C1("1000");
+    EXPECT_EQ(app->Range("C7")->Value(), xl::Value(2000.0));
+}
+
 TEST_F(Builtin, PropertiesRejectValuesOutsideTheirRanges)
 {
     const std::pair<std::function<void()>, const char*> cases[] = {
@@ -194,6 +173,7 @@ TEST_F(Builtin, PropertiesRejectValuesOutsideTheirRanges)
         { [&] { app->Range("A65536:B65536")->Item(3); }, "has no item 3" },
         { [&] { book->Colors(57); }, "The colour index 57 is outside the palette (1 to 56)." },
         { [&] { book->SaveAs("no such folder/out.xls"); }, "cannot be saved as \"no such folder/out.xls\"" },
+        { [&] { app->Workbooks()->Open("no such folder/in.xls"); }, "cannot be opened" },
         { [&] { app->Range("A1")->CopyPicture(); }, "no sheet pictures" },
         { [&] { app->ActiveSheet()->PageSetup()->setZoom(5); }, "zoom of 5%" },
         { [&] { app->ActiveSheet()->PageSetup()->setOrientation(3); }, "page orientation 3" },

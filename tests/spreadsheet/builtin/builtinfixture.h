@@ -21,17 +21,13 @@ protected:
 
     // The builder's primitives, as select-then-act sequences.
     void select(const std::string& address) { app->Range(address)->Select(); }
-    void setBorder(int edge, int colorIndex)
-    {
-        auto border = app->Selection()->Borders(edge);
-        border->setWeight(xl::kWeightThin);
-        border->setColorIndex(colorIndex);
-    }
-    void clearBorder(int edge) { app->Selection()->Borders(edge)->setLineStyle(xl::kLineStyleNone); }
     void setAllBorders()
     {
-        for (int edge = xl::kEdgeLeft; edge <= xl::kInsideHorizontal; ++edge)
-            setBorder(edge, 16);
+        for (int edge = xl::kEdgeLeft; edge <= xl::kInsideHorizontal; ++edge) {
+            auto border = app->Selection()->Borders(edge);
+            border->setWeight(xl::kWeightThin);
+            border->setColorIndex(16);
+        }
     }
     int lineAt(const std::string& address, int edge) { return app->Range(address)->Borders(edge)->LineStyle(); }
     void putCell(const std::string& address, const std::string& text)

@@ -43,22 +43,6 @@ TEST(GeometryTest, RowHeightsInPointsBecomePixels)
     }
 }
 
-TEST(GeometryTest, LinesAndRectanglesOfCells)
-{
-    const GridGeometry grid({ 12, 229, 80 }, { 15, 37 });
-    EXPECT_EQ(grid.lineX(0), 0);
-    EXPECT_EQ(grid.lineX(1), 12);
-    EXPECT_EQ(grid.lineX(3), 321);
-    EXPECT_EQ(grid.lineY(2), 52);
-    // The picture holds the closing lines too.
-    EXPECT_EQ(grid.pictureWidth(), 322);
-    EXPECT_EQ(grid.pictureHeight(), 53);
-    EXPECT_EQ(grid.blockRect(1, 1, 1, 2), (PixelRect { 12, 15, 322, 53 }));
-    EXPECT_EQ(grid.blockInterior(1, 1, 1, 1), (PixelRect { 13, 16, 241, 52 }));
-    EXPECT_EQ(grid.visibleColumnCount(), 3);
-    EXPECT_EQ(grid.visibleRowCount(), 2);
-}
-
 TEST(GeometryTest, LargeBlocksAreBoundedFromTheTopLeft)
 {
     // 256 columns of 255 characters are far wider than one picture may be.

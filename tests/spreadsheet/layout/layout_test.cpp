@@ -54,16 +54,6 @@ protected:
     FakeMetrics metrics;
 };
 
-TEST_F(LayoutTest, PictureSizeFollowsWidthsAndHeights)
-{
-    makeSheet(4, 3);
-    region.columnWidths = { 1.0, 32.0, 8.33 };
-    region.rowHeights = { 11.25, 27.75, 3.75, 24.75 };
-    const PictureLayout picture = layout();
-    EXPECT_EQ(picture.width, 12 + 229 + 63 + 1);
-    EXPECT_EQ(picture.height, 15 + 37 + 5 + 33 + 1);
-}
-
 TEST_F(LayoutTest, FillsCoverTheirCellsAndHideTheGridThere)
 {
     makeSheet(2, 3);

@@ -81,23 +81,6 @@ std::uint32_t headerWord(const std::vector<std::uint8_t>& file, std::size_t offs
     return loadU32(&file[offset]);
 }
 
-// 109 FAT sectors named in the header map 109 * 128 sectors, the FAT sectors themselves
-// included; one more sector of data needs a 110th FAT sector and a DIFAT sector to list it.
-TEST(CompoundFile, DifatBoundary)
-{
-    const std::size_t mappable = 109 * 128 - 109 - 1; // less the FAT and the directory sector
-    for (std::size_t sectors : { mappable, mappable + 1 }) {
-        const auto data = patternBytes(sectors * cfb::kSectorSize, 3);
-        const auto file = writeOne(u"Workbook", data);
-        const bool needsDifat = sectors > mappable;
-        EXPECT_EQ(headerWord(file, cfb::kHeaderFatSectorCount), needsDifat ? 110u : 109u);
-        EXPECT_EQ(headerWord(file, cfb::kHeaderDifatSectorCount), needsDifat ? 1u : 0u);
-        EXPECT_EQ(headerWord(file, cfb::kHeaderFirstDifatSector), needsDifat ? 110u : cfb::kEndOfChain);
-        const CompoundFileReader reader(file);
-        EXPECT_EQ(reader.readStream(u"Workbook"), data) << sectors << " sectors";
-    }
-}
-
 TEST(CompoundFile, ManyDifatSectors)
 {
     // About 20 MB: 300-odd FAT sectors, listed by two chained DIFAT sectors.

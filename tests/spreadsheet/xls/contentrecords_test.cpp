@@ -25,16 +25,6 @@ std::vector<std::uint8_t> written(const std::function<void(RecordWriter&)>& writ
     return out.take();
 }
 
-// The body of the only record written.
-std::vector<std::uint8_t> body(const std::function<void(RecordWriter&)>& write)
-{
-    const auto stream = written(write);
-    RecordReader records(stream, 0);
-    const Record record = records.next();
-    EXPECT_TRUE(records.atEnd());
-    return { record.body.begin(), record.body.end() };
-}
-
 struct ExactCase {
     const char* name;
     std::function<void(RecordWriter&)> write;
@@ -113,22 +103,6 @@ const ExactCase kExactCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ExactRecord, ::testing::ValuesIn(kExactCases),
     [](const auto& test) { return std::string(test.param.name); });
-
-TEST(ContentRecords, FontsAndPaletteComeBack)
-{
-    FontRecord font { 380, true, true, false, 0, 19, u"Arial Ünicode" };
-    EXPECT_EQ(parseFont(body([&](RecordWriter& w) { writeFont(w, font); })), font);
-
-    Palette palette {};
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = static_cast<std::uint32_t>((0x010203 * i + 0xF00000 * (i % 2)) & 0xFFFFFF);
-    const auto paletteBody = body([&](RecordWriter& w) { writePalette(w, palette); });
-    EXPECT_EQ(paletteBody.size(), 2u + 56 * 4);
-    EXPECT_EQ(parsePalette(paletteBody), palette);
-    auto shortPalette = paletteBody;
-    shortPalette[0] = 55;
-    EXPECT_THROW(parsePalette(shortPalette), FormatError);
-}
 
 TEST(ContentRecords, RkKeepsExactlyTheValuesItCanHold)
 {

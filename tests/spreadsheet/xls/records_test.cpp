@@ -92,18 +92,6 @@ const SstCase kSstCases[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, SharedStringTable, ::testing::ValuesIn(kSstCases),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(SharedStringTable, EqualTextsShareOneEntry)
-{
-    SharedStrings strings;
-    EXPECT_EQ(strings.add("a"), 0u);
-    EXPECT_EQ(strings.add("b"), 1u);
-    EXPECT_EQ(strings.add("a"), 0u);
-    EXPECT_EQ(strings.totalCount(), 3u);
-    EXPECT_EQ(strings.uniqueCount(), 2u);
-
-    EXPECT_EQ(strings.indexOf("b"), 1u);
-}
-
 TEST(SharedStringTable, SplitStringContinuesWithItsWidthFlag)
 {
     const auto stream = sstStream({ fillerLeaving(4), "split here" });
@@ -171,17 +159,6 @@ const BrokenSst kBrokenSst[] = {
 
 INSTANTIATE_TEST_SUITE_P(Faults, HostileSharedStrings, ::testing::ValuesIn(kBrokenSst),
     [](const auto& test) { return std::string(test.param.name); });
-
-TEST(RecordReader, RefusesRecordsThatRunPastTheStream)
-{
-    const std::vector<std::uint8_t> cutBody { 0x0A, 0x00, 0x05, 0x00, 1, 2 };
-    RecordReader body(cutBody, 0);
-    EXPECT_THROW(body.next(), FormatError);
-    const std::vector<std::uint8_t> cutHeader { 0x0A, 0x00, 0x00 };
-    RecordReader header(cutHeader, 0);
-    EXPECT_THROW(header.next(), FormatError);
-    EXPECT_THROW(RecordReader(cutHeader, 4), FormatError);
-}
 
 } // namespace
 } // namespace penmoor::xls

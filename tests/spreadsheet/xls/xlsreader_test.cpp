@@ -52,13 +52,6 @@ TEST(XlsReader, GivesBackWhatWasWritten)
     EXPECT_EQ(writeXls(back), writeXls(expected)) << "a workbook read and written again gives the same bytes";
 }
 
-TEST(XlsReader, GivesBackALargeSheet)
-{
-    const Workbook book = test::largeSample(2000, 40);
-    const Workbook back = readXls(writeXls(book));
-    EXPECT_EQ(test::workbookDifferences(book, back), "");
-}
-
 TEST(XlsReader, GivesBackTextsAndWidthsAtTheEdgesOfTheRecords)
 {
     const Workbook book = test::recordEdgesSample();

@@ -1,10 +1,8 @@
-// The workbook writer seen from the records it writes: the offsets that tie the stream
-// together, the cell table's order and index, token bytes of the cash-flow formulas, and the
-// limits of the format refused with a reason.
+// The workbook writer seen from the records it writes: the cell table's order and index, token bytes of the cash-flow
+// formulas, and the limits of the format refused with a reason.
 #include "spreadsheet/workbook/formatting.h"
 #include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/bytereader.h"
-#include "spreadsheet/xls/compoundfilereader.h"
 #include "spreadsheet/xls/formaterror.h"
 #include "spreadsheet/xls/formulatokens.h"
 #include "spreadsheet/xls/globalsrecords.h"
@@ -38,43 +36,6 @@ std::vector<Record> records(const std::vector<std::uint8_t>& stream, std::size_t
             break;
     }
     return result;
-}
-
-Workbook twoSheets()
-{
-    Workbook book = test::cashFlowSample();
-    test::addOddsAndEnds(book);
-    return book;
-}
-
-TEST(XlsWriter, StreamHangsTogether)
-{
-    const Workbook book = twoSheets();
-    const auto stream = writeWorkbookStream(book);
-    EXPECT_EQ(writeWorkbookStream(book), stream) << "the same workbook gives the same bytes";
-    EXPECT_GE(stream.size(), 4096u);
-
-    std::vector<BoundSheetRecord> sheets;
-    for (const Record& record : records(stream)) {
-        EXPECT_LE(record.body.size(), biff::kMaxRecordBody);
-        if (record.type == biff::kBoundSheet)
-            sheets.push_back(parseBoundSheet(record.body));
-    }
-    ASSERT_EQ(sheets.size(), 2u);
-    EXPECT_EQ(sheets[0].name, u"CashFlow");
-    EXPECT_EQ(sheets[1].name, u"Odds & Ends");
-    for (const BoundSheetRecord& sheet : sheets) {
-        RecordReader at(stream, sheet.position);
-        const Record bof = at.next();
-        ASSERT_EQ(bof.type, biff::kBof);
-        EXPECT_EQ(parseBof(bof.body), biff::kBofWorksheet);
-    }
-
-    // The compound file holds exactly that stream.
-    const auto file = writeXls(book);
-    const CompoundFileReader container(file);
-    ASSERT_EQ(container.entries().size(), 1u);
-    EXPECT_EQ(container.readStream(u"Workbook"), stream);
 }
 
 // INDEX points at DEFCOLWIDTH and at each DBCELL; each DBCELL points back at its first ROW

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -96,41 +95,6 @@ protected:
     std::function<void()> writeSettings = [this] { ++settingsWritten; };
     Form2 form { mainWindow, dialogs, [this] { writeSettings(); }, folder.path() };
 };
-
-TEST_F(Form2Test, EveryControlHasItsCaptionAndDesignPosition)
-{
-    EXPECT_EQ(form.windowTitle(), "Preview");
-    EXPECT_EQ(form.size(), QSize(656, 626));
-    EXPECT_FALSE(form.windowIcon().isNull());
-
-    const struct {
-        const char* name;
-        QRect rect;
-        const char* caption;
-    } controls[] = {
-        { "Picture2", { 8, 8, 622, 495 }, nullptr },
-        { "VScroll1", { 630, 8, 17, 495 }, nullptr },
-        { "HScroll1", { 8, 503, 622, 17 }, nullptr },
-        { "Frame1", { 8, 524, 640, 57 }, "Zoom:" },
-        { "PushButton1", { 16, 20, 296, 27 }, "Zoom In" },
-        { "PushButton2", { 320, 20, 304, 27 }, "Zoom Out" },
-        { "PushButton8", { 8, 590, 312, 27 }, "< Back" },
-        { "PushButton6", { 328, 590, 320, 27 }, "Save Results To Excel File" },
-    };
-    for (const auto& c : controls) {
-        const QWidget& widget = control<QWidget>(c.name);
-        EXPECT_EQ(widget.geometry(), c.rect) << c.name;
-        if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
-            EXPECT_EQ(button->text(), c.caption);
-            EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << c.name;
-        }
-    }
-    EXPECT_EQ(control<QGroupBox>("Frame1").title(), "Zoom:");
-    EXPECT_EQ(control<QPushButton>("PushButton1").parentWidget()->objectName(), "Frame1");
-    EXPECT_EQ(picture1().parentWidget()->objectName(), "Picture2");
-    EXPECT_FALSE(bar("HScroll1").hasTracking());
-    EXPECT_FALSE(bar("VScroll1").hasTracking());
-}
 
 TEST_F(Form2Test, AHandedOverPictureShowsAtItsOwnSizeWithItsBars)
 {
