@@ -18,6 +18,10 @@ packages=(
     python3 python3-xlrd python3-olefile gnumeric libreoffice-calc-nogui
     # looking at the program: a virtual display, screenshots, PDF to PNG, driving it by mouse
     xvfb xauth x11-apps imagemagick poppler-utils xdotool
+    # using the program as a person does: the accessibility bus and an X client for closing windows
+    dbus at-spi2-core python3-pyatspi python3-xlib
+    # the Debian package: cpack finds the libraries it needs with dpkg-shlibdeps
+    dpkg-dev
     # Windows build of the core, run under Wine
     g++-mingw-w64-x86-64-posix wine64
     # benchmarks: peers and whole-process timing
