@@ -260,6 +260,7 @@ void Form1::setStartCommand(std::function<void()> command)
 
 void Form1::writeSettings()
 {
+    settlePeriodBoxes(*this, m_currentYear());
     try {
         m_options.SaveOptions();
     } catch (const std::exception& error) {
@@ -280,7 +281,11 @@ bool Form1::ValidateWeeks(TextBox which)
 
 bool Form1::CheckPeriodOptions()
 {
-    return penmoor::CheckPeriodOptions(*this, m_dialogs);
+    const std::optional<TextBox> problem = penmoor::CheckPeriodOptions(*this, m_dialogs, m_currentYear());
+    if (problem) {
+        box(*problem)->setFocus(Qt::OtherFocusReason);
+    }
+    return problem.has_value();
 }
 
 void Form1::replaceListEntries(std::vector<std::string> names)

@@ -236,6 +236,27 @@ TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
     EXPECT_LE(window->frameGeometry().height(), 682);
 }
 
+TEST_F(Form1EventsTest, StartChecksTheBoxesOfTheModeAndTheCloseStoresOnlyCheckedValues)
+{
+    int builds = 0;
+    // As the build driver starts: the check first.
+    window->setStartCommand([&] { builds += window->CheckPeriodOptions() ? 0 : 1; });
+    click(control<QRadioButton>("Option3"));
+    typeInto("Text6", "");
+    dialogs.expect(MessageRequest::inputProblem(kYearTooEarly));
+    click(control<QPushButton>("PushButton22"));
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(control<QLineEdit>("Text6")->text(), "2031");
+    EXPECT_EQ(focused(), control("Text6"));
+
+    // A box never left is checked, quietly, when the window closes.
+    typeInto("Text4", "250");
+    window->close();
+    openStore();
+    EXPECT_EQ(stored("Weeks"), "100");
+    EXPECT_EQ(dialogs.pending(), 0U);
+}
+
 TEST_F(Form1Test, EditingTheLongestListCompletesAndShowsTheRightEntries)
 {
     // One short of the most the list holds, so that an insertion fills it.
