@@ -2,6 +2,7 @@
 
 #include "model/windowsettings.h"
 #include "shell/qt/applicationicon.h"
+#include "shell/qt/busycursor.h"
 #include "shell/qt/handpointer.h"
 #include "shell/qt/skin.h"
 #include "shell/qt/splash.h"
@@ -13,6 +14,7 @@
 #include "ui/main/selectalllineedit.h"
 #include "ui/main/spreadsheetcheck.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAction>
@@ -126,6 +128,9 @@ void Form1::createControls()
     m_pushButton5 = makeButton(this, "PushButton5", "&Clear/Reset Data");
     m_pushButton6 = makeButton(this, "PushButton6", "Load &Sample/Example Data");
     m_pushButton22 = makeButton(this, "PushButton22", "S&tart Creating Template");
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("StatusLine"));
+    m_statusLine->setAlignment(Qt::AlignCenter);
     // Enter anywhere in the window starts a build, unless a focused button takes it.
     m_pushButton22->setDefault(true);
 }
@@ -181,7 +186,8 @@ void Form1::layOutControls()
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_pushButton5);
     commands->addWidget(m_pushButton6);
-    commands->addStretch(1);
+    // The status line fills the room between the commands, so a new text needs no new layout.
+    commands->addWidget(m_statusLine, 1);
     commands->addWidget(m_pushButton22);
 
     auto* windowLayout = new QVBoxLayout(this);
@@ -235,7 +241,9 @@ void Form1::connectControls()
     connect(m_pushButton22, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             if (m_startCommand) {
+                const BusyCursor busy;
                 m_startCommand();
+                showProgress({});
             }
         });
     });
@@ -418,6 +426,16 @@ void Form1::setMousePointer(MousePointer pointer)
         }
     }
     m_pointer = pointer;
+}
+
+void Form1::showProgress(std::string_view step)
+{
+    const QString text = fromUtf8(step);
+    m_statusLine->setText(
+        m_statusLine->fontMetrics().elidedText(text, Qt::ElideRight, std::max(m_statusLine->width(), 1)));
+    m_statusLine->setToolTip(text);
+    // Painted now: the step that follows keeps the event loop from doing it.
+    m_statusLine->repaint();
 }
 
 void Form1::putPointersAside()

@@ -94,6 +94,8 @@ public:
     void lockDrawing() override;
     void unlockDrawing() override;
     void setMousePointer(MousePointer pointer) override;
+    // The status line between the commands, painted at once.
+    void showProgress(std::string_view step) override;
     bool CheckPeriodOptions() override;
     void show() override;
     void hide() override;
@@ -163,6 +165,7 @@ private:
     QPushButton* m_pushButton5 = nullptr;
     QPushButton* m_pushButton6 = nullptr;
     QPushButton* m_pushButton22 = nullptr;
+    QLabel* m_statusLine = nullptr;
 
     std::optional<TextBox> m_pendingCheck;
     bool m_drawingLocked = false;

@@ -40,6 +40,7 @@ constexpr Description kDescriptions[] = {
     { "PushButton5", -1, "Clear/Reset Data", "Empties the boxes and offers to restore the default lines." },
     { "PushButton6", -1, "Load Sample/Example Data", "Fills in an example company and year." },
     { "PushButton22", -1, "Start Creating Template", "Builds the plan and shows its preview (Enter)." },
+    { "StatusLine", -1, "Build status", "What a build is doing while it runs." },
 };
 // clang-format on
 
