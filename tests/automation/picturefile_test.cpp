@@ -49,6 +49,13 @@ TEST(PictureFile, GivesBackThePictureItWrote)
     EXPECT_EQ(loaded.width, kPicture.width);
     EXPECT_EQ(loaded.height, kPicture.height);
     EXPECT_EQ(loaded.pixels, kPicture.pixels);
+    EXPECT_EQ(loaded.pixelRatio, 1.0);
+
+    // A picture drawn for a scaled screen keeps its ratio as the file's resolution.
+    xl::Picture sharp = kPicture;
+    sharp.pixelRatio = 1.5;
+    writePictureFile(folder / "sharp.bmp", sharp);
+    EXPECT_EQ(loadPictureFile(folder / "sharp.bmp").pixelRatio, 1.5);
 }
 
 TEST(PictureFile, IsABitmapWithRowsBottomUpAndPadded)

@@ -216,7 +216,10 @@ void Form2::setPicture(xl::Picture picture)
 void Form2::showPicture(const QImage& picture)
 {
     m_zoomOri = picture;
-    m_geometry.setUp({ picture.width(), picture.height() });
+    // Zoom and scrolling work in the window's units; a picture drawn for a scaled screen has
+    // more pixels than that.
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    m_geometry.setUp({ shown.width(), shown.height() });
     m_picture1->setImage(picture);
     showGeometry();
 }
@@ -266,7 +269,10 @@ void Form2::zoomTo(float factor)
 
 QImage Form2::drawnZoomOri(QSize size) const
 {
-    return stretched(m_zoomOri, size);
+    const qreal ratio = m_zoomOri.devicePixelRatio();
+    QImage drawn = stretched(m_zoomOri, (QSizeF(size) * ratio).toSize());
+    drawn.setDevicePixelRatio(ratio);
+    return drawn;
 }
 
 void Form2::showGeometry()
