@@ -47,6 +47,7 @@ void BuildDriver::GenerateReport0()
 {
     ReportingStatements statements(m_dialogs, errorlocation::GenerateReport0);
     TemplateBuild build(m_setup, m_shared);
+    build.announceStepsTo(m_mainWindow);
     build.writeTemporaryWorkbook(statements, m_window);
     build.showInPreview(statements, m_mainWindow, m_preview);
 }

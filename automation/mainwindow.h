@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace penmoor {
 
 // The pointer codes of a window. The hourglass of a build wins over the other two: while it
@@ -23,6 +25,11 @@ public:
     virtual void unlockDrawing() = 0;
 
     virtual void setMousePointer(MousePointer pointer) = 0;
+
+    // What a build is about to do, in a few words, before a step that may take long: the
+    // window shows it at once, since the step keeps it from drawing until it ends. A window
+    // without a place for it ignores it.
+    virtual void showProgress(std::string_view step) { (void)step; }
 
     // Checks the years or weeks of the selected period mode, corrects them in their boxes and
     // tells the user about every correction; true when a problem was reported.

@@ -3,8 +3,10 @@
 #include "automation/contract/error.h"
 #include "base/utf8path.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -32,6 +34,9 @@ constexpr std::size_t kImageSizeAt = 34;
 constexpr std::size_t kResolutionXAt = 38;
 constexpr std::size_t kResolutionYAt = 42;
 constexpr std::uint32_t kPixelsPerMetre = 3780; // 96 dots per inch
+// The pixel ratios a picture file keeps: from a plain picture to one for a screen at 400 %.
+constexpr double kLowestRatio = 1.0;
+constexpr double kHighestRatio = 4.0;
 
 using Headers = std::array<std::uint8_t, kHeadersSize>;
 
@@ -74,7 +79,7 @@ std::runtime_error cannotLoad(const std::filesystem::path& path, const std::stri
     return std::runtime_error("The sheet picture \"" + utf8Text(path) + "\" cannot be loaded: " + reason + ".");
 }
 
-Headers headersFor(std::uint32_t width, std::uint32_t height, std::uint32_t imageBytes)
+Headers headersFor(std::uint32_t width, std::uint32_t height, std::uint32_t imageBytes, double pixelRatio)
 {
     Headers headers {};
     headers[0] = 'B';
@@ -87,8 +92,9 @@ Headers headersFor(std::uint32_t width, std::uint32_t height, std::uint32_t imag
     put16(headers, kPlanesAt, 1);
     put16(headers, kBitsPerPixelAt, 24);
     put32(headers, kImageSizeAt, imageBytes); // no compression
-    put32(headers, kResolutionXAt, kPixelsPerMetre);
-    put32(headers, kResolutionYAt, kPixelsPerMetre);
+    const auto resolution = static_cast<std::uint32_t>(std::lround(kPixelsPerMetre * pixelRatio));
+    put32(headers, kResolutionXAt, resolution);
+    put32(headers, kResolutionYAt, resolution);
     return headers;
 }
 
@@ -108,8 +114,8 @@ void writePictureFile(const std::filesystem::path& path, const xl::Picture& pict
     if (kHeadersSize + imageBytes > 0xFFFFFFFFu) {
         throw xl::Error("The sheet picture is too large for a bitmap file.");
     }
-    const Headers headers = headersFor(
-        static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(imageBytes));
+    const Headers headers = headersFor(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+        static_cast<std::uint32_t>(imageBytes), std::clamp(picture.pixelRatio, kLowestRatio, kHighestRatio));
 
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -171,6 +177,11 @@ xl::Picture loadPictureFile(const std::filesystem::path& path)
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);
     picture.pixels.resize(static_cast<std::size_t>(width * height));
+    // A resolution of 96 dots per inch or none at all (0) is a plain picture.
+    const std::uint32_t resolution = read32(headers, kResolutionXAt);
+    picture.pixelRatio = resolution == 0
+        ? 1.0
+        : std::clamp(static_cast<double>(resolution) / kPixelsPerMetre, kLowestRatio, kHighestRatio);
     // One stored row at a time, so that the file is not held beside the picture.
     std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes));
     for (std::int64_t y = height; y-- > 0;) {

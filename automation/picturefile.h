@@ -7,7 +7,8 @@
 namespace penmoor {
 
 // The sheet picture file of a build: a Windows bitmap of 24 bits per pixel, uncompressed, rows
-// from the bottom up, each padded to a multiple of 4 bytes, 96 dots per inch.
+// from the bottom up, each padded to a multiple of 4 bytes, 96 dots per inch times the
+// picture's pixel ratio (which a load gives back).
 
 // Writes the picture to path, replacing a file there. Raises std::runtime_error with the
 // system's reason, or xl::Error for a picture that no bitmap can hold.

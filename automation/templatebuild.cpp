@@ -32,6 +32,13 @@ TemplateBuild::TemplateBuild(const BuildSetup& setup, SharedApplication& shared)
 {
 }
 
+void TemplateBuild::announce(std::string_view step) const
+{
+    if (m_announcer) {
+        m_announcer->showProgress(step);
+    }
+}
+
 void TemplateBuild::writeTemporaryWorkbook(StatementRunner& statements, const WindowPlanSource& window)
 {
     statements.run(100, [&] { window.options.TakeListMarks(); });
@@ -74,6 +81,7 @@ void TemplateBuild::writeWorkbook(StatementRunner& statements, const std::functi
         sheets->Item(sheets->count())->setName(kSheetName);
     });
 
+    announce("Writing the sheet...");
     statements.run(124, [&] { writeSheet(app()); });
     statements.run(126, [&] { app().Range("C5")->Select(); });
     statements.run(128, [&] { app().Sheets()->Item(1)->Select(); });
@@ -85,6 +93,7 @@ void TemplateBuild::writeWorkbook(StatementRunner& statements, const std::functi
     statements.run(136, [&] { app().setEnableEvents(true); });
     statements.run(138, [&] { app().setEnableCancelKey(xl::kCancelKeyInterrupt); });
 
+    announce("Saving the workbook...");
     statements.run(140, [&] { m_temporaryWorkbook = claimTemporaryWorkbook(m_setup.temporaryFolder, m_setup.random); });
     const bool saved = statements.run(
         142, [&] { existing(m_buildWorkbook, "build workbook").SaveAs(utf8Text(claimed(m_temporaryWorkbook))); });
@@ -110,6 +119,7 @@ void TemplateBuild::showInPreview(StatementRunner& statements, MainWindow& mainW
     std::filesystem::path pictureFile;
     const auto secondApp = [&]() -> xl::Application& { return existing(second, "second spreadsheet application"); };
 
+    announce("Opening the saved workbook...");
     statements.run(
         152, [&] { second = OpenWorkbookInNewInstance(m_setup.spreadsheets, claimed(m_temporaryWorkbook)); });
     statements.run(154, [&] { mainWindow.setMousePointer(MousePointer::Hourglass); });
@@ -118,6 +128,7 @@ void TemplateBuild::showInPreview(StatementRunner& statements, MainWindow& mainW
         pictureFolder.emplace(m_setup.temporaryFolder, m_setup.random);
         pictureFile = pictureFolder->path() / kPictureFileName;
     });
+    announce("Drawing the picture of the sheet...");
     statements.run(160, [&] {
         SaveSheetPicture(existing(reopened, "reopened workbook"), existing(pictureFile, "sheet picture file"));
     });
@@ -126,6 +137,7 @@ void TemplateBuild::showInPreview(StatementRunner& statements, MainWindow& mainW
     statements.run(166, [&] { secondApp().Quit(); });
     statements.run(168, [&] { mainWindow.setMousePointer(MousePointer::Default); });
 
+    announce("Showing the preview...");
     statements.run(170, [&] { preview.setPicture(loadPictureFile(existing(pictureFile, "sheet picture file"))); });
     statements.run(172, [&] { preview.setTempWorkbookPath(m_temporaryWorkbook); });
     statements.run(174, [&] { preview.show(); });

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace penmoor {
 
@@ -58,6 +59,9 @@ public:
     // hides.
     void showInPreview(StatementRunner& statements, MainWindow& mainWindow, PreviewWindow& preview);
 
+    // Tells window what the build is doing before each long step.
+    void announceStepsTo(MainWindow& window) { m_announcer = &window; }
+
     // The temporary workbook, once claimed; empty before, when no name could be claimed, or
     // when the save did not fill it (the claimed file is deleted then).
     const std::filesystem::path& temporaryWorkbook() const { return m_temporaryWorkbook; }
@@ -66,8 +70,11 @@ private:
     // Lines 102 to 150, with the sheet written by writeSheet at line 124.
     void writeWorkbook(StatementRunner& statements, const std::function<void(xl::Application&)>& writeSheet);
 
+    void announce(std::string_view step) const;
+
     const BuildSetup& m_setup;
     SharedApplication& m_shared;
+    MainWindow* m_announcer = nullptr;
     std::unique_ptr<xl::Workbook> m_buildWorkbook;
     std::filesystem::path m_temporaryWorkbook;
 };

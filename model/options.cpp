@@ -189,6 +189,20 @@ void Options::DeleteItem(int at)
     relistAndSelect(at > count() ? at - 2 : at - 1);
 }
 
+void Options::moveItem(int at, int by)
+{
+    checkPosition(at, 1, count());
+    checkPosition(at + by, 1, count());
+    std::swap(m_items[static_cast<std::size_t>(at - 1)], m_items[static_cast<std::size_t>(at + by - 1)]);
+    relistAndSelect(at + by - 1);
+}
+
+void Options::replaceItems(std::vector<TemplateItem> items, int selectedIndex)
+{
+    m_items = std::move(items);
+    relistAndSelect(selectedIndex);
+}
+
 void Options::TakeListMarks()
 {
     const int selected = m_view.selectedListIndex();

@@ -60,6 +60,13 @@ public:
     // Removes the item at position at and selects the item that took its place, or the new
     // last item when it was the last.
     void DeleteItem(int at);
+    // Swaps the item at position at with its neighbour by positions away (-1 above, +1 below)
+    // and selects it in its new place. The editor has checked that the item is no system row;
+    // the system rows thus keep their order, and every total's range is computed anew.
+    void moveItem(int at, int by);
+    // Puts back a list taken from items() earlier (an undone or redone edit) and selects the
+    // entry at selectedIndex.
+    void replaceItems(std::vector<TemplateItem> items, int selectedIndex);
     // Before a build: each item's included flag becomes the selected state of its entry.
     void TakeListMarks();
 

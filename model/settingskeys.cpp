@@ -12,9 +12,9 @@ std::string fieldKey(int position)
 
 bool isProgramKey(std::string_view key)
 {
-    static constexpr auto fixedKeys = std::to_array<std::string_view>(
-        { kRowsKey, kColumnsKey, kSavedKey, kCompanyKey, kYearKey, kYear1Key, kWeeksKey, kIsYearKey, kIsMonthKey,
-            "Text1", "Text2", "Text3", "Text4", "Text6", "Text7", "Option1", "Option2", "Option3", kShowAgainKey });
+    static constexpr auto fixedKeys = std::to_array<std::string_view>({ kRowsKey, kColumnsKey, kSavedKey, kCompanyKey,
+        kYearKey, kYear1Key, kWeeksKey, kIsYearKey, kIsMonthKey, "Text1", "Text2", "Text3", "Text4", "Text6", "Text7",
+        "Option1", "Option2", "Option3", kShowAgainKey, kPreviewPlacementKey });
     if (std::find(fixedKeys.begin(), fixedKeys.end(), key) != fixedKeys.end()) {
         return true;
     }

@@ -27,6 +27,10 @@ inline constexpr char kIsMonthKey[] = "IsMonth";
 // start, "1" does not.
 inline constexpr char kShowAgainKey[] = "ShowAgain";
 
+// Where and how large the preview window was when last hidden or closed, as the window
+// system describes it.
+inline constexpr char kPreviewPlacementKey[] = "Preview Window Placement";
+
 // The boxes and option buttons also store themselves under their own names ("Text2",
 // "Option3", ...) on every change.
 

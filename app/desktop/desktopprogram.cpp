@@ -3,16 +3,18 @@
 #include "spreadsheet/paint/enginepicturerenderer.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace penmoor {
 
 DesktopProgram::DesktopProgram(DesktopSetup setup)
-    : m_spreadsheets(std::make_shared<picture::EnginePictureRenderer>())
+    // The sheet picture is drawn for the sharpest screen the program may show it on.
+    : m_spreadsheets(std::make_shared<picture::EnginePictureRenderer>(qGuiApp->devicePixelRatio()))
     , m_form1({ setup.settings, setup.dialogs, m_spreadsheets, setup.programFolder, setup.currentYear,
           std::move(setup.makerPageDraw), std::move(setup.openPage), setup.splashTime })
-    , m_preview([this, &dialogs = setup.dialogs, programFolder = setup.programFolder] {
+    , m_preview([this, &dialogs = setup.dialogs, &settings = setup.settings, programFolder = setup.programFolder] {
         return std::make_unique<Form2>(
-            m_form1, dialogs, [this] { m_form1.writeSettings(); }, programFolder);
+            m_form1, dialogs, settings, [this] { m_form1.writeSettings(); }, programFolder);
     })
     , m_driver({ m_spreadsheets, std::move(setup.temporaryFolder), std::move(setup.temporaryNames) },
           { m_form1.options(), m_form1 }, m_form1, m_preview, setup.dialogs)

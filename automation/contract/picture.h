@@ -7,11 +7,13 @@ namespace xl {
 
 // A picture of a range as the spreadsheet application shows it at 96 dots per inch:
 // 32-bit pixels 0xAARRGGBB, row by row from the top. It travels in-process, never through
-// the system clipboard.
+// the system clipboard. A picture drawn for a scaled screen has pixelRatio pixels for each
+// pixel at 96 dots per inch; width and height count its own pixels.
 struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    double pixelRatio = 1.0;
 
     bool isNull() const { return width <= 0 || height <= 0; }
 };

@@ -25,16 +25,21 @@ milliseconds standardWaitTime(const std::filesystem::path& programFolder)
 }
 
 // A picture larger than the screen is shown scaled down, so the check box stays reachable.
+// Sizes are in the window's units: a picture for scaled screens ("name@2x.png") has more pixels.
 QPixmap fittedToScreen(const QPixmap& picture, const QScreen* screen)
 {
     if (!screen) {
         return picture;
     }
     const QSize room = screen->availableGeometry().size() - QSize(0, Splash::kStripHeight);
-    if (picture.width() <= room.width() && picture.height() <= room.height()) {
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    if (shown.width() <= room.width() && shown.height() <= room.height()) {
         return picture;
     }
-    return picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap fitted = picture.scaled(shown.scaled(room, Qt::KeepAspectRatio) * picture.devicePixelRatio(),
+        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(picture.devicePixelRatio());
+    return fitted;
 }
 
 } // namespace
@@ -69,8 +74,9 @@ bool Splash::SplashShow()
     setWindowTitle(QStringLiteral("Penmoor"));
     m_picture = fittedToScreen(m_picture, screen());
 
-    const int width = m_picture.width();
-    const int height = m_picture.height() + kStripHeight;
+    const QSize shown = m_picture.deviceIndependentSize().toSize();
+    const int width = shown.width();
+    const int height = shown.height() + kStripHeight;
     setFixedSize(width, height);
     // The check box sits in the strip, one pixel above the bottom frame line.
     const int checkHeight = std::min(m_check->sizeHint().height(), kStripHeight - 1);
@@ -95,6 +101,8 @@ void Splash::WaitSeconds()
 void Splash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A picture with fewer pixels than a scaled screen shows is smoothed, not blown up blockily.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, m_picture);
     // The frame: one line along each edge of the window.
     painter.setPen(palette().color(QPalette::WindowText));

@@ -23,10 +23,11 @@ qsizetype bytesPerLine(const xl::Picture& picture)
     return static_cast<qsizetype>(picture.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
 }
 
-void setResolution(QImage& image)
+void setResolution(QImage& image, double pixelRatio = 1.0)
 {
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
+    const int dotsPerMetre = qRound(kDotsPerMetre * pixelRatio);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
 }
 
 } // namespace
@@ -55,7 +56,8 @@ QImage toImage(xl::Picture picture)
         reinterpret_cast<uchar*>(pixels->data()), picture.width, picture.height, bytesPerLine(picture),
         QImage::Format_ARGB32, [](void* owned) { delete static_cast<Pixels*>(owned); }, pixels.get());
     static_cast<void>(pixels.release()); // the image owns them now
-    setResolution(image);
+    setResolution(image, picture.pixelRatio);
+    image.setDevicePixelRatio(picture.pixelRatio);
     return image;
 }
 

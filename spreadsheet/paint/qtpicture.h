@@ -14,8 +14,9 @@ namespace penmoor::picture {
 // outlive the image.
 QImage imageOverPixels(xl::Picture& picture);
 
-// The picture as a 96-dpi QImage that takes its pixels over instead of copying them (pass an
-// rvalue to keep one copy); a null picture gives a null image. Raises xl::Error when the pixels
+// The picture as a QImage that takes its pixels over instead of copying them (pass an rvalue
+// to keep one copy), at 96 dpi times its pixel ratio, which is also the image's device pixel
+// ratio; a null picture gives a null image. Raises xl::Error when the pixels
 // do not fill the picture's size.
 QImage toImage(xl::Picture picture);
 

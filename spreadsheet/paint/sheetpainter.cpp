@@ -3,6 +3,8 @@
 #include "automation/contract/error.h"
 #include "spreadsheet/paint/qtpicture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -74,15 +76,22 @@ void requireGuiApplication()
 
 } // namespace
 
-xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics)
+xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics, double pixelRatio)
 {
     requireGuiApplication();
-    xl::Picture picture = blankPage(std::max(layout.width, 1), std::max(layout.height, 1));
+    const double ratio = std::clamp(pixelRatio, 1.0, 4.0);
+    const int width = std::min(static_cast<int>(std::ceil(std::max(layout.width, 1) * ratio)), xl::kMaxPictureSide);
+    const int height = std::min({ static_cast<int>(std::ceil(std::max(layout.height, 1) * ratio)), xl::kMaxPictureSide,
+        static_cast<int>(xl::kMaxPicturePixels / width) });
+    xl::Picture picture = blankPage(width, height);
+    picture.pixelRatio = ratio;
     // The painter draws straight into the picture's pixels, so that a picture at its size
     // bound is never held twice.
     QImage image = imageOverPixels(picture);
 
     QPainter painter(&image);
+    // The layout is in pixels at 96 dots per inch; the painter turns them into the picture's.
+    painter.scale(ratio, ratio);
     for (const FillBox& fill : layout.fills) {
         painter.fillRect(toQRect(fill.rect), QColor::fromRgb(fill.rgb));
     }
@@ -105,11 +114,11 @@ xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metric
     return picture;
 }
 
-xl::Picture paintSheetRegion(const SheetRegion& region)
+xl::Picture paintSheetRegion(const SheetRegion& region, double pixelRatio)
 {
     requireGuiApplication();
     const QtTextMetrics metrics;
-    return paintLayout(layOutPicture(region, metrics), metrics);
+    return paintLayout(layOutPicture(region, metrics), metrics, pixelRatio);
 }
 
 } // namespace penmoor::picture

@@ -45,6 +45,15 @@ TEST(PictureFile, GivesBackThePictureItWroteAndWritesNoBrokenOne)
     EXPECT_EQ(loaded.width, kPicture.width);
     EXPECT_EQ(loaded.height, kPicture.height);
     EXPECT_EQ(loaded.pixels, kPicture.pixels);
+    EXPECT_EQ(loaded.pixelRatio, 1.0);
+
+    // A picture drawn for a scaled screen keeps its ratio as the file's resolution.
+    xl::Picture sharp = kPicture;
+    sharp.pixelRatio = 1.5;
+    writePictureFile(folder / "sharp.bmp", sharp);
+    EXPECT_EQ(loadPictureFile(folder / "sharp.bmp").pixelRatio, 1.5);
+
+    // An empty picture, or one whose pixels do not fill its size, writes no file.
     for (const xl::Picture& broken : { xl::Picture {}, xl::Picture { 3, 3, { 0 } } }) {
         EXPECT_THROW(writePictureFile(folder / "broken.bmp", broken), xl::Error);
         EXPECT_FALSE(fs::exists(folder / "broken.bmp"));

@@ -2,23 +2,28 @@
 
 #include "model/windowsettings.h"
 #include "shell/qt/applicationicon.h"
+#include "shell/qt/busycursor.h"
 #include "shell/qt/handpointer.h"
 #include "shell/qt/skin.h"
 #include "shell/qt/splash.h"
 #include "shell/qt/windowutils.h"
 #include "ui/main/datacommands.h"
+#include "ui/main/form1accessibility.h"
 #include "ui/main/itemlist.h"
 #include "ui/main/periodchecks.h"
 #include "ui/main/selectalllineedit.h"
 #include "ui/main/spreadsheetcheck.h"
 
+#include <algorithm>
 #include <exception>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,72 +61,79 @@ Form1::Form1(Form1Setup setup, QWidget* parent)
     , m_splashTime(setup.splashTime)
     , m_options(m_settings, *this, m_currentYear)
     , m_editor(m_options, *this, *this, m_dialogs)
+    , m_history(m_options, *this)
 {
     setObjectName(QStringLiteral("Form1"));
     createControls();
+    describeControls(*this);
     layOutControls();
     connectControls();
+    addListActions();
 }
 
 Form1::~Form1() = default;
 
 void Form1::createControls()
 {
-    const auto makeBox = [this](QWidget* parent, TextBox which, const char* accessibleName) {
+    const auto makeBox = [this](QWidget* parent, TextBox which) {
         auto* edit = new SelectAllLineEdit(parent);
         edit->setObjectName(fromUtf8(controlName(which)));
-        edit->setAccessibleName(tr(accessibleName));
         m_boxes[static_cast<std::size_t>(which)] = edit;
         return edit;
     };
     const auto makeButton = [](QWidget* parent, const char* name, const char* caption) {
         auto* button = new QPushButton(tr(caption), parent);
         button->setObjectName(QLatin1String(name));
-        button->setAutoDefault(false);
+        // Enter on a focused button clicks that button, not the window's default one.
+        button->setAutoDefault(true);
         return button;
     };
 
-    m_frame6 = new QGroupBox(tr("Company Name"), this);
+    m_frame6 = new QGroupBox(tr("Company &Name"), this);
     m_frame6->setObjectName(QStringLiteral("Frame6"));
-    makeBox(m_frame6, TextBox::Text1, "Company name");
+    makeBox(m_frame6, TextBox::Text1);
 
-    m_frame4 = new QGroupBox(tr("Template Items"), this);
+    m_frame4 = new QGroupBox(tr("Template It&ems"), this);
     m_frame4->setObjectName(QStringLiteral("Frame4"));
     m_list1 = new ItemList(m_frame4);
     m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setAccessibleName(tr("Template items"));
     const std::array<const char*, 3> editCaptions
-        = { "Insert New Below Selected", "Rename Selected", "Delete Selected" };
+        = { "&Insert New Below Selected", "&Rename Selected", "&Delete Selected" };
     for (std::size_t index = 0; index < m_pushButton2.size(); ++index) {
         m_pushButton2[index] = makeButton(m_frame4, "PushButton2", editCaptions[index]);
         // The control array's index, as the click handler receives it.
         m_pushButton2[index]->setProperty("index", static_cast<int>(index));
     }
-    m_pushButton3 = makeButton(m_frame4, "PushButton3", "Restore Default Template Items");
+    m_pushButton3 = makeButton(m_frame4, "PushButton3", "Restore Defa&ult Template Items");
 
-    m_frame1 = new QGroupBox(tr("How often?"), this);
+    m_frame1 = new QGroupBox(tr("&How often?"), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     const auto makeOption = [this](OptionButton which, const char* caption) {
         auto* radio = new QRadioButton(tr(caption), m_frame1);
         radio->setObjectName(fromUtf8(controlName(which)));
         m_optionButtons[static_cast<std::size_t>(which)] = radio;
     };
-    makeOption(OptionButton::Option3, "By Month");
-    makeOption(OptionButton::Option1, "By Year");
-    makeOption(OptionButton::Option2, "By Week");
-    makeBox(m_frame1, TextBox::Text6, "First year by month");
-    makeBox(m_frame1, TextBox::Text7, "Last year by month");
-    makeBox(m_frame1, TextBox::Text2, "First year by year");
-    makeBox(m_frame1, TextBox::Text3, "Last year by year");
-    makeBox(m_frame1, TextBox::Text4, "Number of weeks");
+    makeOption(OptionButton::Option3, "By &Month");
+    makeOption(OptionButton::Option1, "By &Year");
+    makeOption(OptionButton::Option2, "By &Week");
+    makeBox(m_frame1, TextBox::Text6);
+    makeBox(m_frame1, TextBox::Text7);
+    makeBox(m_frame1, TextBox::Text2);
+    makeBox(m_frame1, TextBox::Text3);
+    makeBox(m_frame1, TextBox::Text4);
     m_label2 = new QLabel(tr("to"), m_frame1);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label3 = new QLabel(tr("to"), m_frame1);
     m_label3->setObjectName(QStringLiteral("Label3"));
 
-    m_pushButton5 = makeButton(this, "PushButton5", "Clear/Reset Data");
-    m_pushButton6 = makeButton(this, "PushButton6", "Load Sample/Example Data");
-    m_pushButton22 = makeButton(this, "PushButton22", "Start Creating Template");
+    m_pushButton5 = makeButton(this, "PushButton5", "&Clear/Reset Data");
+    m_pushButton6 = makeButton(this, "PushButton6", "Load &Sample/Example Data");
+    m_pushButton22 = makeButton(this, "PushButton22", "S&tart Creating Template");
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("StatusLine"));
+    m_statusLine->setAlignment(Qt::AlignCenter);
+    // Enter anywhere in the window starts a build, unless a focused button takes it.
+    m_pushButton22->setDefault(true);
 }
 
 void Form1::layOutControls()
@@ -140,11 +152,12 @@ void Form1::layOutControls()
     editorButtons->addWidget(m_pushButton3);
     editorButtons->addStretch(1);
     itemsLayout->addLayout(editorButtons);
-    // Wide enough for the longest default name, tall enough for a screenful of lines.
+    // Wide enough for the longest default name; a few lines at least, so that the window fits
+    // a small or scaled screen, and a screenful when there is room (ItemList's size hint).
     m_list1->setMinimumSize(
         m_list1->fontMetrics().horizontalAdvance(QStringLiteral("ESSENTIAL OPERATING DATA (non cash flow information)"))
             + 2 * m_list1->frameWidth() + 24,
-        m_list1->fontMetrics().lineSpacing() * 14);
+        m_list1->fontMetrics().lineSpacing() * 5);
 
     // The three period rows, their boxes in aligned columns.
     auto* periodLayout = new QGridLayout(m_frame1);
@@ -174,7 +187,8 @@ void Form1::layOutControls()
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_pushButton5);
     commands->addWidget(m_pushButton6);
-    commands->addStretch(1);
+    // The status line fills the room between the commands, so a new text needs no new layout.
+    commands->addWidget(m_statusLine, 1);
     commands->addWidget(m_pushButton22);
 
     auto* windowLayout = new QVBoxLayout(this);
@@ -215,26 +229,69 @@ void Form1::connectControls()
 
     for (QPushButton* button : m_pushButton2) {
         const int index = button->property("index").toInt();
-        connect(button, &QPushButton::clicked, this,
-            [this, index] { runCommand([this, index] { m_editor.PushButton2_Click(index); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, index] {
+            runListEdit(button->text(), [this, index] { m_editor.PushButton2_Click(index); });
+        });
     }
-    connect(
-        m_pushButton3, &QPushButton::clicked, this, [this] { runCommand([this] { m_editor.PushButton3_Click(); }); });
+    connect(m_pushButton3, &QPushButton::clicked, this,
+        [this] { runListEdit(m_pushButton3->text(), [this] { m_editor.PushButton3_Click(); }); });
     connect(m_pushButton5, &QPushButton::clicked, this,
-        [this] { runCommand([this] { ClearResetData(*this, m_editor, m_dialogs); }); });
+        [this] { runListEdit(m_pushButton5->text(), [this] { ClearResetData(*this, m_editor, m_dialogs); }); });
     connect(m_pushButton6, &QPushButton::clicked, this,
         [this] { runCommand([this] { LoadSampleData(*this, m_dialogs); }); });
     connect(m_pushButton22, &QPushButton::clicked, this, [this] {
         runCommand([this] {
             if (m_startCommand) {
+                const BusyCursor busy;
                 m_startCommand();
+                showProgress({});
             }
         });
     });
-
+    // Double-clicking an entry renames it.
+    connect(m_list1, &QListView::doubleClicked, m_pushButton2[ItemEditor::RenameSelected], &QPushButton::click);
     // The Help key opens the user guide shipped beside the program.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { m_openPage(userGuidePath(m_programFolder)); });
+}
+
+void Form1::addListActions()
+{
+    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, Qt::ShortcutContext context,
+                         const std::function<void()>& handler) {
+        auto* action = new QAction(text, m_list1);
+        action->setShortcuts(keys);
+        action->setShortcutContext(context);
+        connect(action, &QAction::triggered, this, handler);
+        m_list1->addAction(action);
+    };
+    const auto addSeparator = [this] {
+        auto* separator = new QAction(m_list1);
+        separator->setSeparator(true);
+        m_list1->addAction(separator);
+    };
+    const auto clickOf = [](QPushButton* button) { return [button] { button->click(); }; };
+    add(m_pushButton2[0]->text(), { Qt::Key_Insert }, Qt::WidgetShortcut, clickOf(m_pushButton2[0]));
+    add(m_pushButton2[1]->text(), { Qt::Key_F2 }, Qt::WidgetShortcut, clickOf(m_pushButton2[1]));
+    add(m_pushButton2[2]->text(), { Qt::Key_Delete }, Qt::WidgetShortcut, clickOf(m_pushButton2[2]));
+    addSeparator();
+    add(tr("Move &Up"), { Qt::ALT | Qt::Key_Up }, Qt::WidgetShortcut,
+        [this] { runListEdit(tr("Move Up"), [this] { m_editor.moveSelected(-1); }); });
+    add(tr("Move Dow&n"), { Qt::ALT | Qt::Key_Down }, Qt::WidgetShortcut,
+        [this] { runListEdit(tr("Move Down"), [this] { m_editor.moveSelected(1); }); });
+    addSeparator();
+    // Undo and redo work wherever the focus is, except in a box, which undoes its own typing.
+    QAction* undo = m_history.stack().createUndoAction(m_list1, tr("&Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = m_history.stack().createRedoAction(m_list1, tr("Re&do"));
+    redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    for (QAction* step : { undo, redo }) {
+        step->setShortcutContext(Qt::WindowShortcut);
+        m_list1->addAction(step);
+    }
+    addSeparator();
+    add(m_pushButton3->text(), {}, Qt::WidgetShortcut, clickOf(m_pushButton3));
+    m_list1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::load()
@@ -265,6 +322,7 @@ void Form1::setStartCommand(std::function<void()> command)
 
 void Form1::writeSettings()
 {
+    settlePeriodBoxes(*this, m_currentYear());
     try {
         m_options.SaveOptions();
     } catch (const std::exception& error) {
@@ -285,7 +343,11 @@ bool Form1::ValidateWeeks(TextBox which)
 
 bool Form1::CheckPeriodOptions()
 {
-    return penmoor::CheckPeriodOptions(*this, m_dialogs);
+    const std::optional<TextBox> problem = penmoor::CheckPeriodOptions(*this, m_dialogs, m_currentYear());
+    if (problem) {
+        box(*problem)->setFocus(Qt::OtherFocusReason);
+    }
+    return problem.has_value();
 }
 
 void Form1::replaceListEntries(std::vector<std::string> names)
@@ -368,6 +430,16 @@ void Form1::setMousePointer(MousePointer pointer)
         }
     }
     m_pointer = pointer;
+}
+
+void Form1::showProgress(std::string_view step)
+{
+    const QString text = fromUtf8(step);
+    m_statusLine->setText(
+        m_statusLine->fontMetrics().elidedText(text, Qt::ElideRight, std::max(m_statusLine->width(), 1)));
+    m_statusLine->setToolTip(text);
+    // Painted now: the step that follows keeps the event loop from doing it.
+    m_statusLine->repaint();
 }
 
 void Form1::putPointersAside()
@@ -456,6 +528,22 @@ void Form1::runCommand(const std::function<void()>& command)
         return;
     }
     command();
+}
+
+void Form1::runListEdit(const QString& caption, const std::function<void()>& edit)
+{
+    runCommand([&] { m_history.record(QString(caption).remove(QLatin1Char('&')), edit); });
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // What the focused control leaves of Enter starts a build, as the default button's click.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        m_pushButton22->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QLineEdit* Form1::box(TextBox which) const

@@ -10,6 +10,7 @@
 #include "shell/dialogs.h"
 #include "shell/makerpage.h"
 #include "ui/main/itemeditor.h"
+#include "ui/main/listhistory.h"
 
 #include <array>
 #include <chrono>
@@ -93,6 +94,8 @@ public:
     void lockDrawing() override;
     void unlockDrawing() override;
     void setMousePointer(MousePointer pointer) override;
+    // The status line between the commands, painted at once.
+    void showProgress(std::string_view step) override;
     bool CheckPeriodOptions() override;
     void show() override;
     void hide() override;
@@ -105,12 +108,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void layOutControls();
     void connectControls();
+    // The list's keys and context menu: the editor's commands, moving an item, undo and redo.
+    void addListActions();
 
     QLineEdit* box(TextBox box) const;
     QRadioButton* option(OptionButton button) const;
@@ -125,6 +131,9 @@ private:
 
     // The command buttons; each first settles a pending check.
     void runCommand(const std::function<void()>& command);
+    // A command that may change the item list: its change becomes a step of the undo history,
+    // named by the command's caption.
+    void runListEdit(const QString& caption, const std::function<void()>& edit);
     void putPointersAside();
     void restorePointers();
 
@@ -139,6 +148,7 @@ private:
 
     Options m_options;
     ItemEditor m_editor;
+    ListHistory m_history;
     std::function<void()> m_startCommand;
     std::unique_ptr<Splash> m_splash;
 
@@ -155,6 +165,7 @@ private:
     QPushButton* m_pushButton5 = nullptr;
     QPushButton* m_pushButton6 = nullptr;
     QPushButton* m_pushButton22 = nullptr;
+    QLabel* m_statusLine = nullptr;
 
     std::optional<TextBox> m_pendingCheck;
     bool m_drawingLocked = false;

@@ -145,6 +145,28 @@ void ItemEditor::deleteSelected(ReportingProcedure& procedure)
     lockedStep(procedure, 170, [&] { m_options.DeleteItem(selectedPosition); });
 }
 
+void ItemEditor::moveSelected(int by)
+{
+    ReportingProcedure procedure(m_dialogs, errorlocation::Form1PushButton2Click);
+    int selectedPosition = 0;
+    bool systemItem = true;
+    if (!procedure.step(180, [&] { selectedPosition = m_list.selectedListIndex() + 1; })
+        || !procedure.step(182, [&] { systemItem = IsSystemItem(m_options.item(selectedPosition).name); })) {
+        return;
+    }
+    if (systemItem) {
+        procedure.step(184, [&] {
+            m_dialogs.showMessage(
+                MessageRequest::information("You can't move this row.\r\nIt is reserved for system use."));
+        });
+        return;
+    }
+    if (selectedPosition + by < 1 || selectedPosition + by > m_options.count()) {
+        return;
+    }
+    lockedStep(procedure, 186, [&] { m_options.moveItem(selectedPosition, by); });
+}
+
 bool ItemEditor::stopsAtExisting(ReportingProcedure& procedure, int line, const std::string& answer)
 {
     int existing = 0;

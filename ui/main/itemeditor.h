@@ -41,6 +41,10 @@ public:
     void PushButton2_Click(int index);
     // "Restore Default Template Items", also run by "Clear/Reset Data".
     void PushButton3_Click();
+    // "Move Up" (by -1) and "Move Down" (by +1): the selected item trades places with its
+    // neighbour. A system row is refused with a message, as renaming and deleting it are; at
+    // either end of the list nothing happens. Failures are reported as the editing buttons' are.
+    void moveSelected(int by);
 
 private:
     void insertNewBelowSelected(ReportingProcedure& procedure);

@@ -81,6 +81,12 @@ int ItemList::selectedIndex() const
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
+QSize ItemList::sizeHint() const
+{
+    constexpr int kScreenfulOfLines = 14;
+    return { minimumWidth(), fontMetrics().lineSpacing() * kScreenfulOfLines + 2 * frameWidth() };
+}
+
 QItemSelectionModel::SelectionFlags ItemList::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);

@@ -28,6 +28,9 @@ public:
     // The selected entry, -1 when none is.
     int selectedIndex() const;
 
+    // As wide as the list may be at least, and a screenful of lines tall.
+    QSize sizeHint() const override;
+
 protected:
     // A single-selection list lets Ctrl+click clear its one selected entry; this one keeps it,
     // because every command of the editor works on the selected entry.

@@ -2,6 +2,8 @@
 
 #include "model/numbertext.h"
 
+#include <vector>
+
 namespace penmoor {
 
 namespace {
@@ -63,6 +65,14 @@ CheckedValue checkWeeks(std::string_view text)
     return { weeks, std::nullopt };
 }
 
+CheckedValue checkYearToBuild(std::string_view text, int currentYear)
+{
+    if (scanLeadingNumber(text).length == 0) {
+        return { currentYear, "Year can't be less then 1970." + std::string(kChangeYear) };
+    }
+    return checkYear(text, currentYear);
+}
+
 CheckedValue checkYearPair(PeriodMode mode, std::string_view startText, std::string_view endText)
 {
     const std::int64_t start = wholeNumber(startText);
@@ -100,11 +110,33 @@ bool ValidateWeeks(MainWindowView& view, TextBox box, Dialogs& dialogs)
     return settle(view, box, dialogs, checkWeeks(view.text(box)));
 }
 
-bool CheckPeriodOptions(MainWindowView& view, Dialogs& dialogs)
+std::optional<TextBox> CheckPeriodOptions(MainWindowView& view, Dialogs& dialogs, int currentYear)
 {
     const PeriodMode mode = periodMode(view);
     const YearPair pair = yearPairOf(mode);
-    return settle(view, pair.end, dialogs, checkYearPair(mode, view.text(pair.start), view.text(pair.end)));
+    std::vector<TextBox> boxes = { TextBox::Text4 };
+    if (mode != PeriodMode::ByWeek) {
+        boxes = { pair.start, pair.end };
+    }
+    for (const TextBox box : boxes) {
+        const CheckedValue checked
+            = box == TextBox::Text4 ? checkWeeks(view.text(box)) : checkYearToBuild(view.text(box), currentYear);
+        if (settle(view, box, dialogs, checked)) {
+            return box;
+        }
+    }
+    if (settle(view, pair.end, dialogs, checkYearPair(mode, view.text(pair.start), view.text(pair.end)))) {
+        return pair.end;
+    }
+    return std::nullopt;
+}
+
+void settlePeriodBoxes(MainWindowView& view, int currentYear)
+{
+    for (const TextBox box : { TextBox::Text2, TextBox::Text3, TextBox::Text6, TextBox::Text7 }) {
+        view.setText(box, std::to_string(checkYearToBuild(view.text(box), currentYear).value));
+    }
+    view.setText(TextBox::Text4, std::to_string(checkWeeks(view.text(TextBox::Text4)).value));
 }
 
 } // namespace penmoor

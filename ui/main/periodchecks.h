@@ -36,6 +36,10 @@ CheckedValue checkYear(std::string_view text, int currentYear);
 // The weeks box: its whole number, kept between 1 and 100.
 CheckedValue checkWeeks(std::string_view text);
 
+// A year box as a build takes it: as checkYear, but a box that holds no number at all (empty,
+// or text only) is a problem too, with checkYear's message for a year too early.
+CheckedValue checkYearToBuild(std::string_view text, int currentYear);
+
 // The end year of a pair, checked against the start year: not before it, and no further from
 // it than the mode's span; either problem sets the end year to the start year. The week mode
 // checks nothing and gives the end box's whole number back.
@@ -53,7 +57,13 @@ YearPair yearPairOf(PeriodMode mode);
 // shows the problem when there is one, and returns whether it did.
 bool ValidateYear(MainWindowView& view, TextBox box, Dialogs& dialogs, int currentYear);
 bool ValidateWeeks(MainWindowView& view, TextBox box, Dialogs& dialogs);
-// The check before a build: the year pair of the selected mode.
-bool CheckPeriodOptions(MainWindowView& view, Dialogs& dialogs);
+// The check before a build, for the selected mode: each box the mode builds from, as
+// checkYearToBuild and checkWeeks take it, then the mode's year pair. Stops at the first
+// problem, which it reports; that box, corrected, is returned so the focus can go there.
+std::optional<TextBox> CheckPeriodOptions(MainWindowView& view, Dialogs& dialogs, int currentYear);
+
+// The close sequence: each period box holds what its check for a build makes of it,
+// corrected without a message, so that only checked values are stored.
+void settlePeriodBoxes(MainWindowView& view, int currentYear);
 
 } // namespace penmoor

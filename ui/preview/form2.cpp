@@ -1,12 +1,14 @@
 #include "ui/preview/form2.h"
 
 #include "base/fileutils.h"
+#include "model/settingskeys.h"
 #include "shell/errorreport.h"
 #include "shell/qt/applicationicon.h"
 #include "shell/qt/handpointer.h"
 #include "shell/qt/windowutils.h"
 #include "ui/preview/picturebox.h"
 #include "ui/preview/pictureimage.h"
+#include "ui/preview/previewlayout.h"
 #include "ui/preview/saveresults.h"
 
 #include <algorithm>
@@ -17,8 +19,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -26,23 +31,18 @@ namespace penmoor {
 
 namespace {
 
-// Design positions in pixels, in the client area (the zoom buttons in Frame1).
-constexpr QRect kPicture2Rect { 8, 8, 622, 495 };
-constexpr QRect kVScroll1Rect { 630, 8, 17, 495 };
-constexpr QRect kHScroll1Rect { 8, 503, 622, 17 };
-constexpr QRect kFrame1Rect { 8, 524, 640, 57 };
-constexpr QRect kPushButton1Rect { 16, 20, 296, 27 };
-constexpr QRect kPushButton2Rect { 320, 20, 304, 27 };
-constexpr QRect kPushButton8Rect { 8, 590, 312, 27 };
-constexpr QRect kPushButton6Rect { 328, 590, 320, 27 };
-
 template <typename Control, typename... Arguments>
-Control* placed(QWidget* parent, const char* name, QRect rect, Arguments&&... arguments)
+Control* named(QWidget* parent, const char* name, Arguments&&... arguments)
 {
     auto* control = new Control(std::forward<Arguments>(arguments)..., parent);
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(rect);
     return control;
+}
+
+void describe(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
 }
 
 void showBar(QScrollBar& bar, const PictureScrollBar& state, int viewportExtent)
@@ -58,53 +58,118 @@ void showBar(QScrollBar& bar, const PictureScrollBar& state, int viewportExtent)
 
 } // namespace
 
-Form2::Form2(MainWindow& mainWindow, Dialogs& dialogs, SettingsWriter writeSettings,
+Form2::Form2(MainWindow& mainWindow, Dialogs& dialogs, SettingsStore& settings, SettingsWriter writeSettings,
     const std::filesystem::path& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_mainWindow(mainWindow)
     , m_dialogs(dialogs)
+    , m_settings(settings)
     , m_writeSettings(std::move(writeSettings))
     , m_handPointer(loadHandPointer(programFolder))
-    , m_geometry({ kPicture2Rect.width(), kPicture2Rect.height() })
+    , m_geometry({ 0, 0 })
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Preview"));
-    setFixedSize(kClientWidth, kClientHeight);
+    setMinimumSize(kPreviewMinimumSize);
+    resize(kPreviewDesignSize);
     createControls();
+    describeControls();
     connectControls();
+    addShortcuts();
 
     SetStandardColors(*this);
-    CenterForm(*this);
+    restoreWindowPlacement(*this, m_settings.read(kPreviewPlacementKey, ""));
     setWindowIcon(applicationIcon());
-    showGeometry();
+    placeControls();
 }
 
 void Form2::createControls()
 {
-    m_picture2 = placed<QWidget>(this, "Picture2", kPicture2Rect);
+    m_notice = named<QLabel>(this, "Notice");
+    m_notice->setWordWrap(false);
+    m_notice->hide();
+    m_picture2 = named<QWidget>(this, "Picture2");
     // The area around a picture smaller than the viewport, a shade darker than the window.
     QPalette backdrop = m_picture2->palette();
     backdrop.setColor(QPalette::Window, backdrop.color(QPalette::Mid));
     m_picture2->setPalette(backdrop);
     m_picture2->setAutoFillBackground(true);
+    // The picture area takes the keyboard's scrolling and zooming.
+    m_picture2->setFocusPolicy(Qt::StrongFocus);
     m_picture2->installEventFilter(this);
 
-    m_picture1 = placed<PictureBox>(m_picture2, "Picture1", QRect());
-    m_vScroll1 = placed<QScrollBar>(this, "VScroll1", kVScroll1Rect, Qt::Vertical);
-    m_hScroll1 = placed<QScrollBar>(this, "HScroll1", kHScroll1Rect, Qt::Horizontal);
+    m_picture1 = named<PictureBox>(m_picture2, "Picture1");
+    m_vScroll1 = named<QScrollBar>(this, "VScroll1", Qt::Vertical);
+    m_hScroll1 = named<QScrollBar>(this, "HScroll1", Qt::Horizontal);
     // The picture moves when a dragged thumb is let go, not while it is dragged.
     m_vScroll1->setTracking(false);
     m_hScroll1->setTracking(false);
 
-    m_frame1 = placed<QGroupBox>(this, "Frame1", kFrame1Rect, QStringLiteral("Zoom:"));
-    m_pushButton1 = placed<QPushButton>(m_frame1, "PushButton1", kPushButton1Rect, QStringLiteral("Zoom In"));
-    m_pushButton2 = placed<QPushButton>(m_frame1, "PushButton2", kPushButton2Rect, QStringLiteral("Zoom Out"));
-    m_pushButton8 = placed<QPushButton>(this, "PushButton8", kPushButton8Rect, QStringLiteral("< Back"));
-    m_pushButton6
-        = placed<QPushButton>(this, "PushButton6", kPushButton6Rect, QStringLiteral("Save Results To Excel File"));
+    m_frame1 = named<QGroupBox>(this, "Frame1", QStringLiteral("Zoom:"));
+    m_pushButton1 = named<QPushButton>(m_frame1, "PushButton1", QStringLiteral("Zoom In"));
+    m_pushButton2 = named<QPushButton>(m_frame1, "PushButton2", QStringLiteral("Zoom Out"));
+    m_pushButton8 = named<QPushButton>(this, "PushButton8", QStringLiteral("< Back"));
+    m_pushButton6 = named<QPushButton>(this, "PushButton6", QStringLiteral("Save Results To Excel File"));
     for (QPushButton* button : { m_pushButton1, m_pushButton2, m_pushButton8, m_pushButton6 }) {
         button->setCursor(m_handPointer);
     }
+    setTabOrder(m_picture2, m_pushButton1);
+    setTabOrder(m_pushButton1, m_pushButton2);
+    setTabOrder(m_pushButton2, m_pushButton8);
+    setTabOrder(m_pushButton8, m_pushButton6);
+}
+
+void Form2::describeControls()
+{
+    describe(m_picture2, tr("Sheet picture"),
+        tr("The picture of the built sheet. Arrow keys, Page Up, Page Down, Home and End scroll it; Ctrl+Plus, "
+           "Ctrl+Minus and Ctrl+0 zoom it."));
+    describe(m_notice, tr("Picture notice"), tr("Says when the picture shows only part of the sheet."));
+    describe(m_vScroll1, tr("Vertical position"), tr("Moves the picture up and down."));
+    describe(m_hScroll1, tr("Horizontal position"), tr("Moves the picture left and right."));
+    describe(m_pushButton1, tr("Zoom In"), tr("Shows the picture a quarter larger (Ctrl+Plus)."));
+    describe(m_pushButton2, tr("Zoom Out"), tr("Shows the picture a quarter smaller (Ctrl+Minus)."));
+    describe(m_pushButton8, tr("Back"), tr("Returns to the main window; the unsaved workbook is discarded (Escape)."));
+    describe(m_pushButton6, tr("Save Results To Excel File"),
+        tr("Saves the built workbook under a name you choose (Ctrl+S)."));
+}
+
+void Form2::addShortcuts()
+{
+    const auto add = [this](const QKeySequence& keys, auto&& handler) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, std::forward<decltype(handler)>(handler));
+    };
+    for (const QKeySequence& keys : { QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal) }) {
+        add(keys, [this] { m_pushButton1->click(); });
+    }
+    add(QKeySequence::ZoomOut, [this] { m_pushButton2->click(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomToActualSize(); });
+    add(QKeySequence::Save, [this] { m_pushButton6->click(); });
+    add(QKeySequence(Qt::Key_Escape), [this] { m_pushButton8->click(); });
+}
+
+void Form2::placeControls()
+{
+    const int noticeHeight = m_notice->isVisibleTo(this) ? m_notice->sizeHint().height() : 0;
+    const PreviewLayout layout = previewLayout(size(), noticeHeight);
+    m_notice->setGeometry(layout.notice);
+    m_picture2->setGeometry(layout.picture2);
+    m_vScroll1->setGeometry(layout.vScroll1);
+    m_hScroll1->setGeometry(layout.hScroll1);
+    m_frame1->setGeometry(layout.frame1);
+    m_pushButton1->setGeometry(layout.pushButton1);
+    m_pushButton2->setGeometry(layout.pushButton2);
+    m_pushButton8->setGeometry(layout.pushButton8);
+    m_pushButton6->setGeometry(layout.pushButton6);
+    m_geometry.setViewport({ layout.picture2.width(), layout.picture2.height() });
+    showGeometry();
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
 }
 
 void Form2::connectControls()
@@ -138,13 +203,23 @@ void Form2::connectControls()
 
 void Form2::setPicture(xl::Picture picture)
 {
+    const bool cut = isCutAtSizeLimit(picture);
+    m_notice->setText(cut ? tr("The sheet is larger than a picture can be: this shows its top left part. The saved "
+                               "workbook holds all of it.")
+                          : QString());
+    m_notice->setVisible(cut);
+    m_notice->setToolTip(m_notice->text());
+    placeControls();
     showPicture(toImage(std::move(picture)));
 }
 
 void Form2::showPicture(const QImage& picture)
 {
     m_zoomOri = picture;
-    m_geometry.setUp({ picture.width(), picture.height() });
+    // Zoom and scrolling work in the window's units; a picture drawn for a scaled screen has
+    // more pixels than that.
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    m_geometry.setUp({ shown.width(), shown.height() });
     m_picture1->setImage(picture);
     showGeometry();
 }
@@ -169,9 +244,23 @@ void Form2::zoomClicked(ZoomDirection direction, std::string_view location)
 
 void Form2::ZoomBy(ZoomDirection direction)
 {
+    zoomTo(m_geometry.zoomFactor()
+        + (direction == ZoomDirection::In ? PreviewGeometry::kZoomStep : -PreviewGeometry::kZoomStep));
+}
+
+void Form2::zoomToActualSize()
+{
+    const bool larger = m_geometry.zoomFactor() < 1.0f;
+    ReportingProcedure procedure(
+        m_dialogs, larger ? errorlocation::Form2PushButton1Click : errorlocation::Form2PushButton2Click);
+    procedure.step(100, [&] { zoomTo(1.0f); });
+}
+
+void Form2::zoomTo(float factor)
+{
     // The step is taken on a copy, so a picture that cannot be drawn leaves everything as it was.
     PreviewGeometry next = m_geometry;
-    if (next.ZoomBy(direction)) {
+    if (next.SetZoom(factor)) {
         m_picture1->setImage(drawnZoomOri({ next.zoomed().width, next.zoomed().height }));
     }
     m_geometry = next;
@@ -180,7 +269,10 @@ void Form2::ZoomBy(ZoomDirection direction)
 
 QImage Form2::drawnZoomOri(QSize size) const
 {
-    return stretched(m_zoomOri, size);
+    const qreal ratio = m_zoomOri.devicePixelRatio();
+    QImage drawn = stretched(m_zoomOri, (QSizeF(size) * ratio).toSize());
+    drawn.setDevicePixelRatio(ratio);
+    return drawn;
 }
 
 void Form2::showGeometry()
@@ -201,6 +293,7 @@ void Form2::PushButton8_Click()
 {
     ReportingProcedure procedure(m_dialogs, errorlocation::Form2PushButton8Click);
     procedure.step(100, [&] { deleteTempWorkbook(); });
+    rememberPlacement();
     procedure.step(102, [&] { m_mainWindow.show(); });
     procedure.step(104, [&] { hide(); });
     // The picture shows a workbook that is gone; a later build that brings no picture must
@@ -215,9 +308,15 @@ void Form2::deleteTempWorkbook() const
     }
 }
 
+void Form2::rememberPlacement()
+{
+    m_settings.write(kPreviewPlacementKey, windowPlacementText(*this));
+}
+
 void Form2::closeEvent(QCloseEvent* event)
 {
     deleteTempWorkbook();
+    rememberPlacement();
     writeSettingsBeforeTheEnd();
     // Lets the window disappear before the program ends; input is left alone, so no button
     // of the closing window can start anything now.
@@ -238,15 +337,74 @@ void Form2::writeSettingsBeforeTheEnd()
     }
 }
 
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && scrollByKey(event->key())) {
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form2::scrollByKey(int key)
+{
+    using Action = QAbstractSlider::SliderAction;
+    const auto act = [](QScrollBar* bar, Action action) {
+        if (bar->isEnabled()) {
+            bar->triggerAction(action);
+        }
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        act(m_hScroll1, Action::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Right:
+        act(m_hScroll1, Action::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_Up:
+        act(m_vScroll1, Action::SliderSingleStepSub);
+        return true;
+    case Qt::Key_Down:
+        act(m_vScroll1, Action::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_PageUp:
+        act(m_vScroll1, Action::SliderPageStepSub);
+        return true;
+    case Qt::Key_PageDown:
+        act(m_vScroll1, Action::SliderPageStepAdd);
+        return true;
+    case Qt::Key_Home:
+        act(m_hScroll1, Action::SliderToMinimum);
+        act(m_vScroll1, Action::SliderToMinimum);
+        return true;
+    case Qt::Key_End:
+        act(m_vScroll1, Action::SliderToMaximum);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form2::wheelOverPicture(QWheelEvent& wheel)
+{
+    const QPoint turn = wheel.angleDelta();
+    if (wheel.modifiers().testFlag(Qt::ControlModifier)) {
+        // One zoom step a notch; the zoom buttons' own handlers run, with their reports.
+        if (turn.y() != 0) {
+            (turn.y() > 0 ? m_pushButton1 : m_pushButton2)->click();
+        }
+        return;
+    }
+    // Over the picture the wheel scrolls as over its bars: sideways when the wheel turns so.
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? m_hScroll1 : m_vScroll1;
+    if (bar->isEnabled()) {
+        QCoreApplication::sendEvent(bar, &wheel);
+    }
+}
+
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    // The wheel over the picture scrolls it as over its bars: sideways when the wheel turns so.
     if (watched == m_picture2 && event->type() == QEvent::Wheel) {
-        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
-        QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? m_hScroll1 : m_vScroll1;
-        if (bar->isEnabled()) {
-            QCoreApplication::sendEvent(bar, event);
-        }
+        wheelOverPicture(*static_cast<QWheelEvent*>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);

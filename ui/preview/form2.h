@@ -2,6 +2,7 @@
 
 #include "automation/mainwindow.h"
 #include "automation/previewwindow.h"
+#include "model/settingsstore.h"
 #include "shell/dialogs.h"
 #include "ui/preview/previewgeometry.h"
 
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -34,12 +36,11 @@ public:
     // the user, and the program ends all the same.
     using SettingsWriter = std::function<void()>;
 
-    static constexpr int kClientWidth = 656;
-    static constexpr int kClientHeight = 626;
-
-    // The main window, the dialogs and the writer must outlive the window. programFolder is
-    // where the optional pointer file is looked for.
-    Form2(MainWindow& mainWindow, Dialogs& dialogs, SettingsWriter writeSettings,
+    // The main window, the dialogs, the settings and the writer must outlive the window.
+    // programFolder is where the optional pointer file is looked for. The window opens where
+    // and as large as the user left it in an earlier run, else centred at its design size; the
+    // settings keep its place and size whenever it is hidden or closed.
+    Form2(MainWindow& mainWindow, Dialogs& dialogs, SettingsStore& settings, SettingsWriter writeSettings,
         const std::filesystem::path& programFolder, QWidget* parent = nullptr);
 
     // The hand-over of a build. Each new picture is set up afresh: zoom 1.0, top left corner.
@@ -55,14 +56,28 @@ protected:
     virtual QImage drawnZoomOri(QSize size) const;
 
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
+    void describeControls();
     void connectControls();
+    void addShortcuts();
+    // Puts the controls where the window's current size wants them.
+    void placeControls();
+
+    // The keyboard's and the wheel's ways to move the picture; true when the key is one of them.
+    bool scrollByKey(int key);
+    void wheelOverPicture(QWheelEvent& wheel);
+    // Ctrl+0: back to the picture's own size, under the report of the zoom button that points
+    // that way.
+    void zoomToActualSize();
 
     void zoomClicked(ZoomDirection direction, std::string_view location);
     void ZoomBy(ZoomDirection direction);
+    void zoomTo(float factor);
     void PushButton6_Click();
     void PushButton8_Click();
 
@@ -70,10 +85,12 @@ private:
     // Puts the geometry on the screen: Picture1's size and place, the bars' ranges and values.
     void showGeometry();
     void deleteTempWorkbook() const;
+    void rememberPlacement();
     void writeSettingsBeforeTheEnd();
 
     MainWindow& m_mainWindow;
     Dialogs& m_dialogs;
+    SettingsStore& m_settings;
     SettingsWriter m_writeSettings;
     QCursor m_handPointer;
 
@@ -81,6 +98,7 @@ private:
     PreviewGeometry m_geometry;
     QImage m_zoomOri; // Zoom_Ori: the picture as handed over, which every zoom step draws from
 
+    QLabel* m_notice = nullptr;
     QWidget* m_picture2 = nullptr;
     PictureBox* m_picture1 = nullptr;
     QScrollBar* m_vScroll1 = nullptr;

@@ -21,8 +21,12 @@ void PictureBox::setImage(const QImage& image)
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
-    painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::white);
+    // The image may hold more pixels than the box has units (a picture for a scaled screen).
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.drawImage(
+        QRectF(area), m_image, QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

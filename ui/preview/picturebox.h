@@ -13,7 +13,8 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // What is drawn stays until the next drawing.
+    // What is drawn stays until the next drawing. An image with a device pixel ratio above 1
+    // shows at its size in the box's units, with all its pixels on a scaled screen.
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
 

@@ -5,6 +5,18 @@
 
 namespace penmoor {
 
+bool isCutAtSizeLimit(const xl::Picture& picture)
+{
+    if (picture.isNull()) {
+        return false;
+    }
+    const long long width = picture.width;
+    const long long height = picture.height;
+    // A picture cut by its pixel count keeps whole rows: one more row would pass the bound.
+    return width >= xl::kMaxPictureSide || height >= xl::kMaxPictureSide
+        || width * (height + 1) > xl::kMaxPicturePixels;
+}
+
 QImage stretched(const QImage& image, QSize size)
 {
     if (size.isEmpty() || image.isNull()) {

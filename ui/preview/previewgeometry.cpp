@@ -48,6 +48,23 @@ void PreviewGeometry::setUp(PixelSize picture)
     SetupScrollbars();
 }
 
+void PreviewGeometry::setViewport(PixelSize viewport)
+{
+    const PixelPoint before = m_position;
+    m_viewport = viewport;
+    SetupScrollbars();
+    setBarToOffset(Axis::Horizontal, -before.x);
+    setBarToOffset(Axis::Vertical, -before.y);
+}
+
+void PreviewGeometry::setBarToOffset(Axis axis, int offset)
+{
+    const PictureScrollBar& current = bar(axis);
+    if (current.step > 0) {
+        setBarValue(axis, roundHalfEven(static_cast<double>(offset) / current.step, 0, current.maximum));
+    }
+}
+
 bool PreviewGeometry::ZoomBy(ZoomDirection direction)
 {
     return SetZoom(direction == ZoomDirection::In ? m_zoomFactor + kZoomStep : m_zoomFactor - kZoomStep);

@@ -61,6 +61,10 @@ public:
     // top left corner, the bars set up for it.
     void setUp(PixelSize picture);
 
+    // The viewport has a new size, as when the window is resized: the bars are set up for it
+    // and the picture keeps its place as far as the new bars reach.
+    void setViewport(PixelSize viewport);
+
     // One zoom step; true when the picture is to be drawn anew at zoomed().
     bool ZoomBy(ZoomDirection direction);
     // A factor outside kMinimumZoom .. kMaximumZoom changes nothing and gives false.
@@ -100,6 +104,8 @@ private:
     void setUpBar(Axis axis);
     void setBarValue(Axis axis, int value);
     void setScrollbarByPercent(Axis axis, std::int16_t percent);
+    // The bar's value that moves the picture closest to offset pixels from the top left.
+    void setBarToOffset(Axis axis, int offset);
     int boundedDrag(Axis axis, int wanted) const;
     // The share of the overflow that the picture is moved by, as a whole percent; none when
     // the picture is not larger than the viewport on that axis.

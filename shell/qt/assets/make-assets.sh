@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws Penmoor's splash picture and application icon with ImageMagick. The results are
 # committed beside this script; run it again only to change the design.
-#   Splash/penmoor-splash.png   480 x 300, shown at start-up
+#   Splash/penmoor-splash@2x.png   480 x 300 shown at start-up, drawn with twice the pixels so
+#                                  that it stays sharp on scaled screens (the "@2x" says so)
 #   icons/penmoor-<size>.png    16 to 256 pixels square
 #   icons/penmoor.ico           16, 32, 48 and 256 pixels in one file, for the Windows program
 set -euo pipefail
@@ -25,7 +26,8 @@ for i in "${!heights[@]}"; do
     bars+=(-fill "$colour" -draw "rectangle $x,$((270 - h)) $((x + 14)),270")
 done
 
-convert -size 480x300 gradient:'#0e3a52-#1d6c86' \
+# The drawing is laid out at 480 x 300; the affine doubles it, the texts are doubled by hand.
+convert -size 960x600 gradient:'#0e3a52-#1d6c86' -affine 2,0,0,2,0,0 \
     -stroke 'rgba(255,255,255,0.14)' -fill 'rgba(255,255,255,0.14)' -strokewidth 1 "${grid[@]}" \
     -stroke none "${bars[@]}" \
     -stroke '#e8f4f8' -strokewidth 3 -fill none -draw "stroke-linejoin round \
@@ -33,10 +35,11 @@ convert -size 480x300 gradient:'#0e3a52-#1d6c86' \
     -stroke none -fill '#e8f4f8' \
     -draw "circle 441,166 446,166" \
     -fill '#9fc9d9' -draw "rectangle 240,270 460,272" \
-    -font "$title_font" -pointsize 58 -fill white -annotate +30+112 'Penmoor' \
-    -font "$text_font" -pointsize 19 -fill '#bfe3ef' -annotate +33+146 'Cash-flow planning workbook' \
-    -pointsize 13 -fill '#8fbccd' -annotate +33+272 'By Year  ·  By Month  ·  By Week' \
-    -strip Splash/penmoor-splash.png
+    -affine 1,0,0,1,0,0 \
+    -font "$title_font" -pointsize 116 -fill white -annotate +60+224 'Penmoor' \
+    -font "$text_font" -pointsize 38 -fill '#bfe3ef' -annotate +66+292 'Cash-flow planning workbook' \
+    -pointsize 26 -fill '#8fbccd' -annotate +66+544 'By Year  ·  By Month  ·  By Week' \
+    -strip Splash/penmoor-splash@2x.png
 
 # Icon: a rounded teal tile with three rising bars and the cash line above them.
 convert -size 256x256 xc:none \

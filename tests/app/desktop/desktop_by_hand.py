@@ -174,7 +174,7 @@ def session(executable, work):
         if saved.read_bytes()[:8] != bytes.fromhex("d0cf11e0a1b11ae1"):
             raise Failure("the saved file is no workbook")
 
-    program.press("< Back")
+    program.press("Back")
     program.find("push button", "Start Creating Template")
     program.close("Penmoor")
 

@@ -48,7 +48,7 @@ TEST_F(InstallTest, BothProgramsLiveInTheirOwnFolderWithTheSplashPicture)
         EXPECT_TRUE(fs::read_symlink(command).is_relative());
         EXPECT_TRUE(fs::equivalent(command, installed));
     }
-    EXPECT_TRUE(fs::is_regular_file(programFolder() / "Splash" / "penmoor-splash.png"));
+    EXPECT_TRUE(fs::is_regular_file(programFolder() / "Splash" / "penmoor-splash@2x.png"));
     EXPECT_TRUE(fs::is_regular_file(programFolder() / "userguide.html"));
     EXPECT_FALSE(fs::exists(programFolder() / "penmoor-build-tree")) << "an installed program is no development run";
 }

@@ -78,6 +78,16 @@ TEST_F(WindowUtilsTest, StandardColoursReachOnlyTheWindowAndItsLabelsOptionsChec
     }
 }
 
+TEST(CenterFormTest, AWindowTooLargeForTheScreenShrinksAndKeepsItsTitleBarOnIt)
+{
+    // 1280 x 800 at 150 %, below a panel of 30 units.
+    const QRect area(0, 30, 853, 503);
+    EXPECT_EQ(centredWithin(area, { 656, 400 }, { 200, 200 }), QRect(98, 81, 656, 400));
+    EXPECT_EQ(centredWithin(area, { 984, 939 }, { 440, 300 }), QRect(0, 30, 853, 503));
+    EXPECT_EQ(centredWithin(area, { 984, 939 }, { 900, 600 }), QRect(0, 30, 900, 600))
+        << "a window that cannot shrink enough still starts at the area's top left corner";
+}
+
 TEST_F(WindowUtilsTest, ApplySkinNeedsTheSkinFile)
 {
     testing::TemporaryFolder program;

@@ -85,6 +85,19 @@ TEST_F(PaintTest, ImageSizeFillAndBorderPixels)
     EXPECT_EQ(image.pixel(30, 30) & 0xFFFFFF, kPageColor);
 }
 
+TEST_F(PaintTest, APictureForAScaledScreenHasMorePixelsForTheSameSheet)
+{
+    makeSheet(3, 3);
+    CellFormat shaded;
+    shaded.fillColorIndex = 55;
+    setFormat(1, 1, shaded);
+    const QImage image = toImage(paintSheetRegion(region, 1.5));
+    EXPECT_EQ(image.size(), QSize(339, 92));
+    EXPECT_EQ(image.devicePixelRatio(), 1.5);
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(226, 61));
+    EXPECT_EQ(image.pixel(168, 45) & 0xFFFFFF, paletteRgb(region.palette[54])) << "cell B2, 1.5 times further";
+}
+
 TEST_F(PaintTest, TextInkStaysInItsCellOrSpillsIntoEmptyNeighbours)
 {
     makeSheet(3, 3);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace penmoor::testing {
@@ -221,19 +222,108 @@ TEST_F(Form1EventsTest, EveryCaptionFitsAndTheWindowFitsAScaledScreen)
         const QString shown = qobject_cast<QGroupBox*>(widget) ? static_cast<QGroupBox*>(widget)->title()
             : qobject_cast<QLabel*>(widget)                    ? static_cast<QLabel*>(widget)->text()
                                                                : static_cast<QAbstractButton*>(widget)->text();
-        EXPECT_EQ(shown, caption) << name;
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), caption) << name;
         EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << name;
         EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
     }
     const std::vector<std::pair<int, QString>> editCaptions
         = { { 0, "Insert New Below Selected" }, { 1, "Rename Selected" }, { 2, "Delete Selected" } };
     for (const auto& [index, caption] : editCaptions) {
-        EXPECT_EQ(editButton(index)->text(), caption);
+        EXPECT_EQ(editButton(index)->text().remove(QLatin1Char('&')), caption);
         EXPECT_GE(editButton(index)->width(), editButton(index)->sizeHint().width()) << caption.toStdString();
     }
     // A screen of 1280 x 1024 pixels at 150 % offers 853 x 682 of the window's units.
     EXPECT_LE(window->frameGeometry().width(), 853);
     EXPECT_LE(window->frameGeometry().height(), 682);
+}
+
+TEST_F(Form1EventsTest, EveryButtonHasAMnemonicOfItsOwnAndEveryControlADescription)
+{
+    QSet<QChar> mnemonics;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString caption = button->text();
+        const qsizetype marker = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(marker, 0) << caption.toStdString();
+        EXPECT_FALSE(mnemonics.contains(caption.at(marker + 1).toLower())) << caption.toStdString();
+        mnemonics.insert(caption.at(marker + 1).toLower());
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^[A-Z]")))) {
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+        EXPECT_FALSE(widget->accessibleDescription().isEmpty()) << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(Form1EventsTest, EnterStartsABuildUnlessAFocusedButtonTakesIt)
+{
+    int builds = 0;
+    window->setStartCommand([&] { ++builds; });
+    typeInto("Text1", "Acme");
+    QTest::keyClick(control("Text1"), Qt::Key_Return);
+    EXPECT_EQ(builds, 1);
+
+    editButton(ItemEditor::DeleteSelected)->setFocus();
+    dialogs.expect(MessageRequest::information("You can't delete this row.\r\nIt is reserved for system use."));
+    QTest::keyClick(editButton(ItemEditor::DeleteSelected), Qt::Key_Return);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(dialogs.pending(), 0U);
+}
+
+TEST_F(Form1EventsTest, TheListsKeysRunTheEditorMoveItemsAndUndoEveryEdit)
+{
+    auto* list = control<QListView>("List1");
+    list->setFocus();
+    window->setSelectedListIndex(window->options().FindItemRow("Rent") - 1);
+
+    dialogs.expect(InputRequest { "Enter new row: ", "Input New Row", "" }, "Grants");
+    QTest::keyClick(list, Qt::Key_Insert);
+    dialogs.expect(InputRequest { "Rename selected row to: ", "Rename Selected Row", "" }, "Subsidies");
+    QTest::keyClick(list, Qt::Key_F2);
+    ASSERT_EQ(selectedEntry(), "Subsidies");
+    const int renamed = window->selectedListIndex();
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(window->selectedListIndex(), renamed - 1);
+    EXPECT_EQ(window->options().item(renamed + 1).name, "Rent");
+
+    // A system row stays where it is.
+    window->setSelectedListIndex(window->options().FindItemRow("SUBTOTAL") - 1);
+    dialogs.expect(MessageRequest::information("You can't move this row.\r\nIt is reserved for system use."));
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+
+    // Undo walks back the move, the rename and the insertion; redo walks forward again.
+    for (const char* expected : { "Subsidies", "Grants", "Rent" }) {
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(selectedEntry(), expected);
+    }
+    EXPECT_EQ(window->options().FindItemRow("Grants"), 0);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(selectedEntry(), "Grants");
+
+    dialogs.expect(MessageRequest::question("Do you really want delete this row ?\r\n(Grants)"), DialogAnswer::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(window->options().FindItemRow("Grants"), 0);
+    EXPECT_EQ(list->actions().size(), 11) << "the context menu holds the editor's commands";
+    EXPECT_EQ(dialogs.pending(), 0U);
+}
+
+TEST_F(Form1EventsTest, StartChecksTheBoxesOfTheModeAndTheCloseStoresOnlyCheckedValues)
+{
+    int builds = 0;
+    // As the build driver starts: the check first.
+    window->setStartCommand([&] { builds += window->CheckPeriodOptions() ? 0 : 1; });
+    click(control<QRadioButton>("Option3"));
+    typeInto("Text6", "");
+    dialogs.expect(MessageRequest::inputProblem(kYearTooEarly));
+    click(control<QPushButton>("PushButton22"));
+    EXPECT_EQ(builds, 0);
+    EXPECT_EQ(control<QLineEdit>("Text6")->text(), "2031");
+    EXPECT_EQ(focused(), control("Text6"));
+
+    // A box never left is checked, quietly, when the window closes.
+    typeInto("Text4", "250");
+    window->close();
+    openStore();
+    EXPECT_EQ(stored("Weeks"), "100");
+    EXPECT_EQ(dialogs.pending(), 0U);
 }
 
 TEST_F(Form1Test, EditingTheLongestListCompletesAndShowsTheRightEntries)

@@ -85,11 +85,12 @@ TEST_F(Form1Test, ARestartBringsBackWhatTheLastRunLeft)
     EXPECT_FALSE(next.isOptionOn(OptionButton::Option3));
     EXPECT_EQ(next.text(TextBox::Text1), "Acme & Sons");
     EXPECT_EQ(next.text(TextBox::Text4), "12");
-    EXPECT_EQ(next.text(TextBox::Text2), "0") << "an emptied year comes back as its number";
+    EXPECT_EQ(next.text(TextBox::Text2), "2031")
+        << "the close stores checked years only, so an emptied one as this year";
     EXPECT_EQ(next.text(TextBox::Text3), "2031");
     EXPECT_EQ(stored("Advertising"), "True");
     EXPECT_EQ(stored("Option2"), "True");
-    EXPECT_EQ(stored("Text2"), "0");
+    EXPECT_EQ(stored("Text2"), "2031");
 }
 
 TEST_F(Form1Test, SplashShowsBeforeTheWindowUnlessSwitchedOff)

@@ -128,7 +128,7 @@ TEST_F(WindowChecks, ByYearChecksTheByYearPairAndCorrectsItsEndYear)
     view.setText(TextBox::Text2, "2015");
     view.setText(TextBox::Text7, "1900");
     dialogs.expect(MessageRequest::inputProblem(kStartAfterEnd));
-    EXPECT_TRUE(CheckPeriodOptions(view, dialogs));
+    EXPECT_TRUE(CheckPeriodOptions(view, dialogs, kThisYear).has_value());
     EXPECT_EQ(view.text(TextBox::Text3), "2015");
     EXPECT_EQ(view.text(TextBox::Text7), "1900") << "the By Month pair is not the By Year check's business";
 }
@@ -141,12 +141,45 @@ TEST_F(WindowChecks, ByMonthChecksItsOwnPairAndLeavesTheByYearPairAlone)
     view.setText(TextBox::Text2, "2015");
     view.setText(TextBox::Text3, "2013");
     dialogs.expect(MessageRequest::inputProblem(kMonthModeSpan));
-    EXPECT_TRUE(CheckPeriodOptions(view, dialogs));
+    EXPECT_TRUE(CheckPeriodOptions(view, dialogs, kThisYear).has_value());
     EXPECT_EQ(view.text(TextBox::Text7), "2013");
     EXPECT_EQ(view.text(TextBox::Text3), "2013");
 
     // Corrected once, the pair passes.
-    EXPECT_FALSE(CheckPeriodOptions(view, dialogs));
+    EXPECT_FALSE(CheckPeriodOptions(view, dialogs, kThisYear).has_value());
+}
+
+TEST_F(WindowChecks, EachModeChecksItsOwnBoxesFirstAndAnEmptyOrWordyBoxIsAProblem)
+{
+    const struct {
+        OptionButton mode;
+        TextBox box;
+        const char* text;
+        const char* corrected;
+        std::string problem;
+    } cases[] = {
+        { OptionButton::Option3, TextBox::Text6, "", "2031", kYearTooEarly },
+        { OptionButton::Option3, TextBox::Text7, "next", "2031", kYearTooEarly },
+        { OptionButton::Option1, TextBox::Text2, "1969", "2031", kYearTooEarly },
+        { OptionButton::Option1, TextBox::Text3, "", "2031", kYearTooEarly },
+        { OptionButton::Option2, TextBox::Text4, "", "1", kTooFewWeeks },
+        { OptionButton::Option2, TextBox::Text4, "250", "100", kTooManyWeeks },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(controlName(c.box)) + " \"" + c.text + "\"");
+        SetUp();
+        select(c.mode);
+        view.setText(c.box, c.text);
+        dialogs.expect(MessageRequest::inputProblem(c.problem));
+        EXPECT_EQ(CheckPeriodOptions(view, dialogs, kThisYear), c.box);
+        EXPECT_EQ(view.text(c.box), c.corrected);
+        EXPECT_EQ(dialogs.pending(), 0U);
+    }
+    // A two-digit year passes as the box's own check takes it; the pair then holds.
+    select(OptionButton::Option3);
+    view.setText(TextBox::Text6, "13");
+    EXPECT_EQ(CheckPeriodOptions(view, dialogs, kThisYear), std::nullopt);
+    EXPECT_EQ(view.text(TextBox::Text6), "2013");
 }
 
 TEST_F(WindowChecks, ByWeekShowsNothingButRewritesTheByYearEndBox)
@@ -154,7 +187,7 @@ TEST_F(WindowChecks, ByWeekShowsNothingButRewritesTheByYearEndBox)
     select(OptionButton::Option2);
     view.setText(TextBox::Text2, "2099");
     view.setText(TextBox::Text3, "the end");
-    EXPECT_FALSE(CheckPeriodOptions(view, dialogs));
+    EXPECT_FALSE(CheckPeriodOptions(view, dialogs, kThisYear).has_value());
     EXPECT_EQ(view.text(TextBox::Text3), "0");
     EXPECT_TRUE(dialogs.log().empty());
 }

@@ -1,9 +1,11 @@
-#include "model/settingsstore.h"
+#include "model/memorysettingsstore.h"
+#include "model/settingskeys.h"
 #include "shell/errorreport.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
 #include "ui/preview/form2.h"
 #include "ui/preview/picturebox.h"
+#include "ui/preview/previewlayout.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -60,7 +63,12 @@ public:
 
 class Form2Test : public ::testing::Test {
 protected:
-    Form2Test() { std::ofstream(workbook, std::ios::binary) << "built workbook"; }
+    Form2Test()
+    {
+        std::ofstream(workbook, std::ios::binary) << "built workbook";
+        // The test screen is smaller than the design size; the design's arithmetic needs it.
+        form.resize(kPreviewDesignSize);
+    }
 
     // A build's hand-over.
     void handOver(const xl::Picture& shown, const fs::path& path)
@@ -93,7 +101,8 @@ protected:
     FakeMainWindow mainWindow;
     int settingsWritten = 0;
     std::function<void()> writeSettings = [this] { ++settingsWritten; };
-    Form2 form { mainWindow, dialogs, [this] { writeSettings(); }, folder.path() };
+    MemorySettingsStore settings;
+    Form2 form { mainWindow, dialogs, settings, [this] { writeSettings(); }, folder.path() };
 };
 
 TEST_F(Form2Test, AHandedOverPictureShowsAtItsOwnSizeWithItsBars)
@@ -147,7 +156,8 @@ protected:
 TEST_F(Form2Test, AZoomStepThatFailsIsReportedAsItsButtonAndChangesNothing)
 {
     StarvedForm2 starved(
-        mainWindow, dialogs, [] {}, folder.path());
+        mainWindow, dialogs, settings, [] {}, folder.path());
+    starved.resize(kPreviewDesignSize);
     starved.setPicture(picture(400, 300));
     starved.show();
     dialogs.expectErrorReport("No memory for 500 x 375 pixels.", errorlocation::Form2PushButton1Click, 100)
@@ -247,6 +257,65 @@ TEST_F(Form2Test, SettingsThatCannotBeWrittenAreToldAndTheProgramEndsAllTheSame)
     EXPECT_EQ(closeInEventLoop(form), 0);
 
     EXPECT_FALSE(fs::exists(workbook));
+}
+
+TEST_F(Form2Test, TheWindowFitsItsScreenGrowsWithThePictureAreaAndRemembersItsPlace)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MemorySettingsStore fresh;
+    Form2 opened(
+        mainWindow, dialogs, fresh, [] {}, folder.path());
+    EXPECT_TRUE(screen.contains(opened.geometry())) << "the design size is larger than the test screen";
+
+    handOver(picture(1000, 800), workbook);
+    form.resize(700, 560);
+    EXPECT_EQ(control<QWidget>("Picture2").size(), QSize(666, 429));
+    EXPECT_EQ(control<QPushButton>("PushButton6").geometry(), QRect(350, 524, 342, 27));
+    EXPECT_EQ(bar("HScroll1").maximum(), 33) << "the overflow of 334 pixels, ten a step";
+    EXPECT_EQ(bar("VScroll1").maximum(), 37);
+
+    form.move(40, 30);
+    click("PushButton8");
+    Form2 reopened(
+        mainWindow, dialogs, settings, [] {}, folder.path());
+    EXPECT_EQ(reopened.geometry(), form.geometry());
+}
+
+TEST_F(Form2Test, TheKeyboardScrollsZoomsSavesAndGoesBack)
+{
+    handOver(picture(1000, 800), workbook);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QWidget& area = control<QWidget>("Picture2");
+    QTest::keyClick(&area, Qt::Key_Right);
+    QTest::keyClick(&area, Qt::Key_PageDown);
+    EXPECT_EQ(picture1().pos(), QPoint(-10, -300));
+    QTest::keyClick(&area, Qt::Key_End);
+    EXPECT_EQ(bar("VScroll1").value(), bar("VScroll1").maximum());
+    QTest::keyClick(&area, Qt::Key_Home);
+    EXPECT_EQ(picture1().pos(), QPoint(0, 0));
+
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(picture1().size(), QSize(1250, 1000));
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(picture1().size(), QSize(1000, 800));
+    QWheelEvent wheel(QPointF(5, 5), area.mapToGlobal(QPointF(5, 5)), {}, { 0, -120 }, Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&area, &wheel);
+    EXPECT_EQ(picture1().size(), QSize(750, 600));
+
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(mainWindow.shown, 1);
+}
+
+TEST_F(Form2Test, APictureCutAtItsSizeLimitSaysSoInOneLine)
+{
+    handOver(picture(400, 300), workbook);
+    EXPECT_FALSE(control<QWidget>("Notice").isVisible());
+    handOver(picture(100, xl::kMaxPictureSide), workbook);
+    EXPECT_TRUE(control<QWidget>("Notice").isVisible());
+    EXPECT_EQ(control<QWidget>("Picture2").geometry().top(), control<QWidget>("Notice").geometry().bottom() + 1);
 }
 
 } // namespace

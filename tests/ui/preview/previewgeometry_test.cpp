@@ -133,6 +133,20 @@ TEST(PreviewZoomTest, APictureTooLargeToDrawIsShownAtItsOwnSizeAndCanOnlyShrink)
     EXPECT_EQ(geometry.picture(), (PixelSize { 3750, 225 }));
 }
 
+TEST(PreviewScrollBarTest, ANewViewportSizeSetsTheBarsUpAgainAndKeepsThePicturesPlace)
+{
+    PreviewGeometry geometry = geometryFor({ 1000, 800 });
+    geometry.scrollTo(Axis::Horizontal, 20);
+    geometry.scrollTo(Axis::Vertical, 5);
+    geometry.setViewport({ 922, 595 });
+    EXPECT_EQ(geometry.bar(Axis::Horizontal), (PictureScrollBar { true, 78, 78, 1 })) << "200 pixels, one a step";
+    EXPECT_EQ(geometry.bar(Axis::Vertical), (PictureScrollBar { true, 20, 5, 10 }));
+    EXPECT_EQ(geometry.position(), (PixelPoint { -78, -50 }));
+    geometry.setViewport({ 1200, 900 });
+    EXPECT_FALSE(geometry.bar(Axis::Horizontal).enabled);
+    EXPECT_EQ(geometry.position(), (PixelPoint { 0, 0 }));
+}
+
 TEST(PreviewScrollBarTest, OverflowsDecideMaximumAndStep)
 {
     const struct {
