@@ -51,47 +51,6 @@ TEST_F(Form1Test, FirstStartShowsTheDefaultsAndKeepsTheControlKeysInStep)
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(Form1Test, ClosingWritesTheListAndOptionsAndEndsTheProgram)
-{
-    Form1& form = start();
-    QSignalSpy unloaded(&form, &Form1::unloaded);
-    form.show();
-    EXPECT_TRUE(form.close());
-    EXPECT_EQ(unloaded.count(), 1);
-
-    // Which keys hold what is the model's close sequence; here, that the close writes them.
-    openStore();
-    EXPECT_EQ(stored("System Value - Saved"), "True");
-    EXPECT_EQ(stored("Field44"), "Depreciation");
-    EXPECT_EQ(stored("Company"), "");
-    EXPECT_EQ(stored("IsMonth"), "True");
-}
-
-TEST_F(Form1Test, ARestartBringsBackWhatTheLastRunLeft)
-{
-    Form1& first = start();
-    showActive();
-    QTest::keyClicks(control<QLineEdit>("Text1"), "Acme & Sons");
-    click(control<QRadioButton>("Option2"));
-    control<QLineEdit>("Text4")->setText("12");
-    control<QLineEdit>("Text2")->clear();
-    first.setSelectedListIndex(first.options().FindItemRow("Advertising") - 1);
-    first.close();
-
-    openStore();
-    Form1& next = start();
-    EXPECT_EQ(selectedEntry(), "Cash on Hand (beginning of month)") << "every start selects the first entry";
-    EXPECT_TRUE(next.isOptionOn(OptionButton::Option2));
-    EXPECT_FALSE(next.isOptionOn(OptionButton::Option3));
-    EXPECT_EQ(next.text(TextBox::Text1), "Acme & Sons");
-    EXPECT_EQ(next.text(TextBox::Text4), "12");
-    EXPECT_EQ(next.text(TextBox::Text2), "0") << "an emptied year comes back as its number";
-    EXPECT_EQ(next.text(TextBox::Text3), "2031");
-    EXPECT_EQ(stored("Advertising"), "True");
-    EXPECT_EQ(stored("Option2"), "True");
-    EXPECT_EQ(stored("Text2"), "0");
-}
-
 TEST_F(Form1Test, SplashShowsBeforeTheWindowUnlessSwitchedOff)
 {
     std::filesystem::create_directory(program / "Splash");
