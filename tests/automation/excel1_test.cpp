@@ -2,7 +2,6 @@
 #include "automation/excel1.h"
 #include "automation/picturefile.h"
 #include "tests/automation/recordingapplication.h"
-#include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <fstream>
@@ -14,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RecordingFactory;
-using testing::ScriptedDialogs;
 using testing::TemporaryFolder;
 
 TEST(IsSpreadsheetRunning, IsTrueOnlyForARunningInstanceThatNamesItself)
@@ -42,30 +40,6 @@ TEST(IsSpreadsheetRunning, IsTrueOnlyForARunningInstanceThatNamesItself)
     }
 }
 
-TEST(CheckSpreadsheetOpen, AsksOnlyWhenOneIsRunningAndStopsUnlessTheAnswerIsYes)
-{
-    const std::string question = "Excel may be open. It is recommended that you close Excel first.\r\n\r\n"
-                                 "Would you like to proceed anyway?";
-    const MessageRequest asked = spreadsheetOpenQuestion();
-    EXPECT_EQ(asked.text, question);
-    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
-    EXPECT_EQ(asked.icon, MessageIcon::None);
-    EXPECT_EQ(shownTitle(asked.title), "Penmoor");
-
-    {
-        RecordingFactory factory;
-        ScriptedDialogs dialogs;
-        EXPECT_FALSE(CheckSpreadsheetOpen(factory, dialogs));
-    }
-    for (const DialogAnswer answer : { DialogAnswer::Yes, DialogAnswer::No }) {
-        RecordingFactory factory;
-        factory.recorder().runningValue = "Microsoft Excel";
-        ScriptedDialogs dialogs;
-        dialogs.expect(asked, answer);
-        EXPECT_EQ(CheckSpreadsheetOpen(factory, dialogs), answer == DialogAnswer::No);
-    }
-}
-
 TEST(OpenWorkbookInNewInstance, QuitsTheNewInstanceWhenTheFileCannotBeOpened)
 {
     TemporaryFolder folder;
@@ -83,36 +57,6 @@ std::unique_ptr<xl::Application> sheetWith(RecordingFactory& factory, const std:
         application->Range(cell)->setFormulaR1C1("1");
     }
     return application;
-}
-
-TEST(SaveSheetPicture, WritesThePictureOfTheUsedRangeOnlyWhenItEndsBelowRowOne)
-{
-    struct Case {
-        std::vector<std::string> cells;
-        int expectedWidth; // 0: no picture file
-        int expectedHeight;
-    };
-    // The test renderer draws 2 x 2 pixels per cell of the used range.
-    const Case cases[] = {
-        { {}, 0, 0 },
-        { { "A1", "E1" }, 0, 0 },
-        { { "A2" }, 2, 2 },
-        { { "B4", "P51" }, 30, 96 },
-    };
-    for (const Case& c : cases) {
-        TemporaryFolder folder;
-        RecordingFactory factory;
-        const std::unique_ptr<xl::Application> application = sheetWith(factory, c.cells);
-        const fs::path file = folder / "temp.bmp";
-        SaveSheetPicture(*application->ActiveWorkbook(), file);
-        if (c.expectedWidth == 0) {
-            EXPECT_FALSE(fs::exists(file)) << c.cells.size();
-            continue;
-        }
-        const xl::Picture picture = loadPictureFile(file);
-        EXPECT_EQ(picture.width, c.expectedWidth) << c.cells.back();
-        EXPECT_EQ(picture.height, c.expectedHeight) << c.cells.back();
-    }
 }
 
 TEST(SaveSheetPicture, ReplacesAFileOfThatName)

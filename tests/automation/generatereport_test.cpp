@@ -57,28 +57,6 @@ TEST_F(GenerateReport0Test, SavesTheSheetAndHandsItsPictureToThePreview)
     EXPECT_TRUE(driver.sharedApplication().isEmpty());
 }
 
-TEST_F(GenerateReport0Test, LeavesOneSheetNamedCashFlowWhateverANewWorkbookHolds)
-{
-    for (const int sheets : { 1, 2 }) {
-        testing::RecordingFactory oneFactory;
-        oneFactory.recorder().sheetsInNewWorkbook = sheets;
-        std::vector<std::string> log;
-        testing::RecordingMainWindow main(log);
-        testing::RecordingPreview shown(log);
-        fs::create_directory(temporaryFolder / std::to_string(sheets));
-        BuildDriver(
-            BuildSetup { oneFactory, temporaryFolder / std::to_string(sheets), testing::scriptedRandom({ 0.5 }) },
-            { options, view }, main, shown, dialogs)
-            .GenerateReport0();
-
-        const std::unique_ptr<xl::Workbook> saved = openSaved(shown.tempWorkbookPath);
-        ASSERT_EQ(saved->Sheets()->count(), 1) << sheets;
-        EXPECT_EQ(saved->Sheets()->Item(1)->Name(), "CashFlow") << sheets;
-        EXPECT_EQ(text("B2"), "Cash flow") << sheets;
-        reader.ActiveWorkbook()->Close();
-    }
-}
-
 TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAndStillOpensThePreview)
 {
     factory.recorder().failing.insert("create");

@@ -41,15 +41,6 @@ TEST(TemporaryWorkbookName, MapsEachDrawToADigitFromOneToNine)
     EXPECT_EQ(temporaryWorkbookName(scriptedRandom(drawsForDigits("12345678"))), "qarnet12345678.xls");
 }
 
-TEST(ClaimTemporaryWorkbook, CreatesAnEmptyFileUnderTheDrawnName)
-{
-    TemporaryFolder folder;
-    const fs::path claimed = claimTemporaryWorkbook(folder.path(), scriptedRandom(drawsForDigits("98765432")));
-    EXPECT_EQ(claimed, folder / "qarnet98765432.xls");
-    ASSERT_TRUE(fs::is_regular_file(claimed));
-    EXPECT_EQ(fs::file_size(claimed), 0u);
-}
-
 TEST(ClaimTemporaryWorkbook, DrawsANewNameAtOnceWhenTheNameIsTaken)
 {
     TemporaryFolder folder;

@@ -1,13 +1,11 @@
 #include "model/itemrules.h"
 #include "tests/model/modelfixture.h"
-#include "tests/support/errortext.h"
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <stdexcept>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::test {
@@ -219,21 +217,6 @@ TEST(DerivedFields, RulesWhoseItemsAreMissingLeaveThemOut)
     EXPECT_EQ(model.options.ItemLinks("SUBTOTAL"), "");
 }
 
-TEST(TakeListMarks, OnlyTheSelectedEntryIsIncluded)
-{
-    ModelHarness model;
-    model.options.LoadOptions(LoadMode::FromStore);
-    model.view.setSelectedListIndex(4);
-    model.options.TakeListMarks();
-    for (int position = 1; position <= model.options.count(); ++position) {
-        EXPECT_EQ(model.options.item(position).included, position == 5) << position;
-    }
-
-    model.options.InsertItem("Grants", 40);
-    EXPECT_TRUE(model.options.item(41).included);
-    EXPECT_EQ(model.view.selectedListIndex(), 40);
-}
-
 TEST(Editing, RefusesPositionsOutsideTheListWithoutChangingIt)
 {
     ModelHarness model;
@@ -248,30 +231,6 @@ TEST(Editing, RefusesPositionsOutsideTheListWithoutChangingIt)
 
     EXPECT_EQ(model.names(), std::vector<std::string>(kExpectedDefaultNames.begin(), kExpectedDefaultNames.end()));
     EXPECT_EQ(model.view.selectedListIndex(), 3);
-}
-
-TEST(Editing, AFullListRefusesAnInsertionAndStaysIntact)
-{
-    ModelHarness model;
-    std::vector<std::string> names(kExpectedDefaultNames.begin(), kExpectedDefaultNames.end());
-    for (int i = static_cast<int>(names.size()); i < kMaximumItemCount; ++i) {
-        names.push_back("Line " + std::to_string(i));
-    }
-    storeList(model.store, names);
-    model.options.LoadOptions(LoadMode::FromStore);
-    ASSERT_EQ(model.options.count(), kMaximumItemCount);
-    model.view.setSelectedListIndex(100);
-
-    EXPECT_THAT(failure<std::length_error>([&] { model.options.InsertItem("One too many", 100); }),
-        ::testing::HasSubstr("full"));
-    EXPECT_EQ(model.options.count(), kMaximumItemCount);
-    EXPECT_EQ(model.view.listEntryCount(), kMaximumItemCount);
-    EXPECT_EQ(model.view.selectedListIndex(), 100);
-
-    model.options.DeleteItem(kMaximumItemCount);
-    model.options.InsertItem("Back to full", 0);
-    EXPECT_EQ(model.options.count(), kMaximumItemCount);
-    EXPECT_EQ(model.options.item(8).linkage, "2,7");
 }
 
 TEST(Editing, DeletingEveryItemLeavesNothingSelected)

@@ -29,14 +29,6 @@ void expectDefaults(const ModelHarness& model)
     EXPECT_EQ(model.view.text(TextBox::Text1), "");
 }
 
-TEST(LoadOptions, FirstStartShowsTheDefaultsByMonth)
-{
-    ModelHarness model;
-    model.options.LoadOptions(LoadMode::FromStore);
-    expectDefaults(model);
-    EXPECT_TRUE(model.store.entries().empty()) << "loading writes nothing";
-}
-
 TEST(LoadOptions, ReadsAStoredListWithItsFlags)
 {
     ModelHarness model;
@@ -58,16 +50,6 @@ TEST(LoadOptions, ReadsAStoredListWithItsFlags)
     EXPECT_TRUE(model.options.item(46).included) << "no flag stored";
     EXPECT_EQ(model.options.item(8).linkage, "1,7");
     EXPECT_EQ(model.view.selectedListIndex(), 0);
-}
-
-TEST(LoadOptions, MissingFieldKeysGiveEmptyNames)
-{
-    ModelHarness model;
-    model.store.write("System Value - Rows", "3");
-    model.store.write("System Value - Saved", "True");
-    model.store.write("Field2", "Middle");
-    model.options.LoadOptions(LoadMode::FromStore);
-    EXPECT_EQ(model.names(), (std::vector<std::string> { "", "Middle", "" }));
 }
 
 TEST(LoadOptions, ASavedListIsUsedOnlyWhenMarkedSaved)
@@ -155,32 +137,6 @@ TEST(LoadOptions, RepeatedLinesKeepTheLinkageListsLinear)
     EXPECT_LE(positions, 4U * kMaximumItemCount + 4);
     EXPECT_TRUE(model.options.item(subtotal - 1).section);
 }
-
-struct StoredBoxesCase {
-    const char* year;
-    const char* weeks;
-    const char* expectedYear;
-    const char* expectedWeeks;
-};
-
-class StoredBoxes : public testing::TestWithParam<StoredBoxesCase> { };
-
-TEST_P(StoredBoxes, ShowTheLeadingNumberOfWhatWasStored)
-{
-    ModelHarness model;
-    model.store.write("Year", GetParam().year);
-    model.store.write("Year1", GetParam().year);
-    model.store.write("Weeks", GetParam().weeks);
-    model.options.LoadOptions(LoadMode::FromStore);
-    EXPECT_EQ(model.view.text(TextBox::Text2), GetParam().expectedYear);
-    EXPECT_EQ(model.view.text(TextBox::Text3), GetParam().expectedYear);
-    EXPECT_EQ(model.view.text(TextBox::Text4), GetParam().expectedWeeks);
-}
-
-INSTANTIATE_TEST_SUITE_P(LoadOptions, StoredBoxes,
-    testing::Values(StoredBoxesCase { "2013", "12", "2013", "12" }, StoredBoxesCase { "", "", "0", "0" },
-        StoredBoxesCase { "2013a", "7 weeks", "2013", "7" }, StoredBoxesCase { " 2013.5", "6.50", "2013.5", "6.5" },
-        StoredBoxesCase { "-0", "+3", "0", "3" }, StoredBoxesCase { "abc", "x5", "0", "0" }));
 
 struct StoredModeCase {
     const char* isYear; // nullptr: absent

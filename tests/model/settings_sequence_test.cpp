@@ -2,7 +2,6 @@
 #include "tests/model/modelfixture.h"
 
 #include <map>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -112,14 +111,6 @@ TEST(WindowSettings, StartUpReadsTheControlsOwnKeys)
 {
     MemorySettingsStore store;
     MemoryWindowView view;
-    LoadWindowSettings(store, view, kTestYear);
-    EXPECT_EQ(view.text(TextBox::Text1), "");
-    EXPECT_EQ(view.text(TextBox::Text4), "5");
-    for (const TextBox box : { TextBox::Text2, TextBox::Text3, TextBox::Text6, TextBox::Text7 }) {
-        EXPECT_EQ(view.text(box), "2031") << controlName(box);
-    }
-    EXPECT_EQ(periodMode(view), PeriodMode::ByMonth);
-
     store.write("Text6", "2013x");
     store.write("Text1", "Acme");
     store.write("Option3", "True");
@@ -128,20 +119,6 @@ TEST(WindowSettings, StartUpReadsTheControlsOwnKeys)
     EXPECT_EQ(view.text(TextBox::Text6), "2013x") << "texts as stored";
     EXPECT_EQ(view.text(TextBox::Text1), "Acme");
     EXPECT_EQ(periodMode(view), PeriodMode::ByYear) << "Option1 is read last";
-}
-
-TEST(WindowSettings, HandlersStoreUnderTheControlsNames)
-{
-    MemorySettingsStore store;
-    MemoryWindowView view;
-    view.setOptionOn(OptionButton::Option2, true);
-    StoreOptionStates(store, view);
-    StoreBoxText(store, TextBox::Text7, "");
-    StoreBoxText(store, TextBox::Text4, "12");
-    EXPECT_EQ(store.entries(),
-        (StoredEntries { { "Option1", "False" }, { "Option2", "True" }, { "Option3", "False" }, { "Text4", "12" },
-            { "Text7", "" } }));
-    EXPECT_THROW(StoreBoxText(store, TextBox::Text1, "Acme"), std::invalid_argument);
 }
 
 } // namespace

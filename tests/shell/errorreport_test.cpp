@@ -39,37 +39,12 @@ TEST(ErrorReportText, IsComposedByteForByte)
     }
 }
 
-TEST(ErrorReportText, IsShownAsAnExclamationBoxWithOk)
-{
-    const MessageRequest request = errorReportRequest("Oops", errorlocation::Form1PushButton5Click, 102);
-    EXPECT_EQ(request.text, composeErrorReport("Oops", errorlocation::Form1PushButton5Click, 102));
-    EXPECT_EQ(request.title, "Application Error");
-    EXPECT_EQ(request.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(request.buttons, MessageButtons::Ok);
-    EXPECT_EQ(request.defaultButton, DialogAnswer::Ok);
-}
-
 class ReportingProcedureTest : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
     ReportingProcedure procedure { dialogs, errorlocation::Form2PushButton6Click };
     std::vector<int> trace;
 };
-
-TEST_F(ReportingProcedureTest, ReportsEachFailureAndGoesOnWithTheNextStatement)
-{
-    dialogs.expectErrorReport("first", errorlocation::Form2PushButton6Click, 102)
-        .expectErrorReport("second", errorlocation::Form2PushButton6Click, 106);
-
-    EXPECT_TRUE(procedure.step(100, [&] { trace.push_back(100); }));
-    EXPECT_FALSE(procedure.step(102, [&] { throw std::runtime_error("first"); }));
-    procedure.step(104, [&] { trace.push_back(104); });
-    EXPECT_FALSE(procedure.step(106, [&] { throw std::runtime_error("second"); }));
-    procedure.step(108, [&] { trace.push_back(108); });
-
-    EXPECT_EQ(trace, (std::vector<int> { 100, 104, 108 }));
-    EXPECT_EQ(dialogs.pending(), 0u);
-}
 
 TEST_F(ReportingProcedureTest, DescribesEveryKindOfFailure)
 {

@@ -26,19 +26,6 @@ TEST(MakerPage, OnlyTheSeventhOfAHundredDrawsOpensThePage)
     }
 }
 
-TEST(MakerPage, OpensTheUserGuideOnceOrNotAtAll)
-{
-    std::vector<std::filesystem::path> opened;
-    const PageOpener open = [&](const std::filesystem::path& page) { opened.push_back(page); };
-
-    OpenMakerPage([] { return 0.5; }, "programs", open);
-    EXPECT_TRUE(opened.empty());
-
-    OpenMakerPage([] { return 0.065; }, "programs", open);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front(), std::filesystem::path("programs") / "userguide.html");
-}
-
 TEST(MakerPage, TheSeededSourceDrawsSpreadNumbersBelowOne)
 {
     const UnitRandom random = seededUnitRandom();

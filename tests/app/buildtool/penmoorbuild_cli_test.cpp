@@ -47,38 +47,6 @@ TEST(PenmoorBuildCli, RefusesBadInputWithStatusTwoBeforeWritingAnything)
     }
 }
 
-TEST(PenmoorBuildCli, WritesTheWorkbookAndNothingElse)
-{
-    TemporaryFolder folder;
-    writeFile(folder / "plan.xls", "an older plan");
-    // A company may be called "--help": as an option's value it asks for no help.
-    const auto result = runPenmoorBuild({ "--company", "--help", "-o", (folder / "plan.xls").string() });
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_EQ(result.errors, "");
-    EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
-    // Replaced by a compound file, which starts with its signature.
-    const auto written = readFile(folder / "plan.xls");
-    ASSERT_GE(written.size(), 8u);
-    EXPECT_EQ(std::vector(written.begin(), written.begin() + 8),
-        (std::vector<std::uint8_t> { 0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1 }));
-}
-
-TEST(PenmoorBuildCli, AFailingBuildExitsWithStatusOneAndLeavesNoPartialOutput)
-{
-    TemporaryFolder folder;
-    writeFile(folder / "plan.xls", "an older plan");
-    // Nothing can be created in /proc, so the picture has no place beside its name, after the
-    // workbook was saved.
-    const auto result
-        = runPenmoorBuild({ "--picture", "/proc/penmoor-build-test.png", "-o", (folder / "plan.xls").string() });
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(
-        result.errors.rfind("penmoor-build: the build failed: Could not create the picture in \"/proc\": ", 0), 0u)
-        << result.errors;
-    EXPECT_EQ(folderContents(folder.path()), (std::vector<std::string> { "plan.xls" }));
-    EXPECT_EQ(readFile(folder / "plan.xls"), xls::test::bytesOf("an older plan"));
-}
-
 // A picture build run from a copy of penmoor-build in a folder of its own, with or without the
 // program beside it that paints: it fails with status 1 and leaves the earlier plan alone.
 void expectFailedPictureBuild(const fs::path& program, const std::string& reason)

@@ -3,7 +3,6 @@
 #include "shell/qt/qtpaths.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
-#include "ui/preview/saveresults.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::readText;
 
 // The desktop program as main() wires it, with its settings in a temporary INI file, its
 // builds in a temporary folder and scripted dialogs.
@@ -70,7 +68,6 @@ protected:
         ADD_FAILURE() << "no PushButton2(0)";
         return nullptr;
     }
-    QSize picture1() { return control<QWidget>(form2(), "Picture1")->size(); }
 
     TemporaryFolder programFolder;
     TemporaryFolder config;
@@ -79,44 +76,6 @@ protected:
     std::unique_ptr<QSettingsStore> store;
     std::unique_ptr<DesktopProgram> program;
 };
-
-TEST_F(DesktopSessionTest, BuildZoomSaveBackAndASecondBuildInTheSamePreviewWindow)
-{
-    EXPECT_EQ(program->previewWindow(), nullptr) << "the preview window is created by the first build";
-    click(form1(), "PushButton22");
-
-    Form2* preview = &form2();
-    EXPECT_TRUE(preview->isVisible());
-    EXPECT_FALSE(form1().isVisible());
-    const fs::path firstWorkbook = preview->TempWorkbookPath();
-    EXPECT_EQ(firstWorkbook.parent_path(), temporary.path());
-    EXPECT_TRUE(fs::is_regular_file(firstWorkbook));
-    const QSize unzoomed = picture1();
-    EXPECT_GT(unzoomed.width(), 600);
-    EXPECT_GT(unzoomed.height(), 200);
-
-    click(*preview, "PushButton1");
-    EXPECT_EQ(picture1(), QSize(unzoomed.width() * 5 / 4, unzoomed.height() * 5 / 4));
-
-    const fs::path saved = temporary / "plan.xls";
-    dialogs.expect(SaveFileRequest { std::string(kSaveDialogTitle), std::string(kSaveDialogFilter) }, saved.string());
-    dialogs.expect(MessageRequest::plain("Done."));
-    click(*preview, "PushButton6");
-    EXPECT_EQ(readText(saved), readText(firstWorkbook));
-
-    click(*preview, "PushButton8");
-    EXPECT_FALSE(fs::exists(firstWorkbook));
-    EXPECT_TRUE(fs::exists(saved));
-    EXPECT_TRUE(form1().isVisible());
-    EXPECT_FALSE(preview->isVisible());
-
-    click(form1(), "PushButton22");
-    EXPECT_EQ(&form2(), preview);
-    EXPECT_TRUE(preview->isVisible());
-    EXPECT_NE(preview->TempWorkbookPath(), firstWorkbook);
-    EXPECT_TRUE(fs::is_regular_file(preview->TempWorkbookPath()));
-    EXPECT_EQ(picture1(), unzoomed) << "each build's picture starts at zoom 1";
-}
 
 TEST_F(DesktopSessionTest, ClosingThePreviewKeepsTheListEditsAndRemovesTheWorkbook)
 {

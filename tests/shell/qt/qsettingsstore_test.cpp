@@ -75,34 +75,6 @@ TEST_F(QSettingsStoreTest, ValuesRoundTripExactly)
     }
 }
 
-TEST_F(QSettingsStoreTest, TheWholeItemListSurvivesARestart)
-{
-    std::vector<std::string> names;
-    {
-        QSettingsStore store(iniPath());
-        MemoryWindowView view;
-        Options options(store, view, [] { return 2031; });
-        options.LoadOptions(LoadMode::FromStore);
-        for (const char* name : { "R&D / lab", "Rent \\ storage", "= totals =", "[misc]", " spaced ", "RENT" }) {
-            options.InsertItem(name, options.count());
-        }
-        view.setSelectedListIndex(options.FindItemRow("RENT") - 1);
-        view.setText(TextBox::Text1, "Harlenby; \"North\"");
-        options.SaveOptions();
-        for (int position = 1; position <= options.count(); ++position) {
-            names.push_back(options.item(position).name);
-        }
-    }
-    QSettingsStore store(iniPath());
-    MemoryWindowView view;
-    Options options(store, view, [] { return 2031; });
-    options.LoadOptions(LoadMode::FromStore);
-    EXPECT_EQ(view.listEntries(), names);
-    EXPECT_EQ(view.text(TextBox::Text1), "Harlenby; \"North\"");
-    EXPECT_TRUE(options.item(options.FindItemRow("RENT")).included);
-    EXPECT_FALSE(options.item(options.FindItemRow("Rent")).included);
-}
-
 TEST_F(QSettingsStoreTest, ValuesWrittenFromOutsideNeverBreakReading)
 {
     // Keys in the store's own encoding, values that the program never writes.

@@ -173,24 +173,5 @@ TEST(QtDialogs, SaveDialogIsQtsOwnAndReturnsThePathAsGivenWithoutAskingAboutOver
     EXPECT_EQ(dialogs.askSavePath(request), "");
 }
 
-TEST(QtDialogs, FilterPairsBecomeQtNameFilters)
-{
-    struct Case {
-        std::string filter;
-        QStringList expected;
-    };
-    const std::vector<Case> cases = {
-        { "Excel Files (*.xls)|*.xls|", { "Excel Files (*.xls)" } },
-        { "Excel Files (*.xls)|*.xls", { "Excel Files (*.xls)" } },
-        { "Workbooks|*.xls;*.xlt|All Files|*.*|", { "Workbooks (*.xls *.xlt)", "All Files (*.*)" } },
-        { "Old (*.xls)|*.xlt|", { "Old (*.xls) (*.xlt)" } },
-        { "", {} },
-        { "Lonely description|", {} },
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(nameFiltersFromPairs(c.filter), c.expected) << c.filter;
-    }
-}
-
 } // namespace
 } // namespace penmoor

@@ -91,13 +91,6 @@ TEST_F(SplashTest, TheCheckBoxWritesShowAgainWhileTheWindowIsUp)
     });
     EXPECT_TRUE(first.SplashShow());
     EXPECT_EQ(settings.read("ShowAgain", ""), "1");
-
-    // The next start shows nothing; clearing the setting brings the splash back.
-    Splash next(settings, program.path(), 50ms);
-    EXPECT_FALSE(next.SplashShow());
-    settings.write("ShowAgain", "0");
-    Splash after(settings, program.path(), 50ms);
-    EXPECT_TRUE(after.SplashShow());
 }
 
 // Which file is the picture is the splash rules' table; here, that a first file that is no

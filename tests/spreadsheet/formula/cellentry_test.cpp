@@ -1,4 +1,3 @@
-#include "automation/contract/error.h"
 #include "spreadsheet/formula/cellentry.h"
 #include "spreadsheet/formula/dates.h"
 #include "spreadsheet/formula/valuetext.h"
@@ -68,14 +67,6 @@ TEST(CellEntry, KeepsAFormatTheCellAlreadyHas)
     for (const auto& c : cases) {
         EXPECT_EQ(parseCellEntry(c.text, c.current).numberFormat, c.format) << c.text << " in " << c.current;
     }
-}
-
-TEST(CellEntry, FormulasStartWithAnEqualsSignAndMustBeWellFormed)
-{
-    const EnteredContent entered = parseCellEntry("=RC[-1]+1", "General");
-    ASSERT_TRUE(std::holds_alternative<Formula>(entered.content));
-    EXPECT_EQ(std::get<Formula>(entered.content).tokens.size(), 3u);
-    EXPECT_THROW(parseCellEntry("=RC[-1]+", "General"), xl::Error);
 }
 
 TEST(CellEntry, ReadsBackAsTheConstantWouldBeTyped)

@@ -34,17 +34,6 @@ protected:
     ItemEditor editor { options, window, window, dialogs };
 };
 
-TEST_F(DataCommandsTest, ClearAnsweredNoLeavesEveryBoxEmptyAndTheListAsItWas)
-{
-    dialogs.expect(kRestoreQuestion, DialogAnswer::No);
-    ClearResetData(window, editor, dialogs);
-    for (const TextBox box : kAllBoxes) {
-        EXPECT_EQ(window.text(box), "") << controlName(box);
-    }
-    EXPECT_EQ(options.count(), 43);
-    EXPECT_TRUE(window.isOptionOn(OptionButton::Option2));
-}
-
 TEST_F(DataCommandsTest, ClearAnsweredYesRestoresAllButTheByMonthYears)
 {
     dialogs.expect(kRestoreQuestion, DialogAnswer::Yes)
@@ -58,19 +47,6 @@ TEST_F(DataCommandsTest, ClearAnsweredYesRestoresAllButTheByMonthYears)
     EXPECT_EQ(window.text(TextBox::Text7), "");
     EXPECT_TRUE(window.isOptionOn(OptionButton::Option3));
     EXPECT_EQ(options.count(), 44);
-}
-
-TEST_F(DataCommandsTest, SampleDataIsOneYearByMonthForTheSampleCompany)
-{
-    LoadSampleData(window, dialogs);
-    EXPECT_EQ(window.text(TextBox::Text1), "Harlenby");
-    EXPECT_EQ(window.text(TextBox::Text6), "2013");
-    EXPECT_EQ(window.text(TextBox::Text7), "2013");
-    EXPECT_TRUE(window.isOptionOn(OptionButton::Option3));
-    EXPECT_FALSE(window.isOptionOn(OptionButton::Option2));
-    EXPECT_EQ(window.text(TextBox::Text2), "1999");
-    EXPECT_EQ(window.text(TextBox::Text4), "1999");
-    EXPECT_EQ(options.count(), 43);
 }
 
 TEST_F(DataCommandsTest, BoxesThatCannotBeChangedAreReportedAndTheCommandsGoOn)

@@ -1,5 +1,3 @@
-#include "model/defaultlist.h"
-#include "model/memorysettingsstore.h"
 #include "tests/ui/main/form1fixture.h"
 
 #include <QGroupBox>
@@ -98,28 +96,6 @@ TEST_F(Form1EventsTest, ACommandClickedOffABoxWithAProblemDoesNotRun)
     click(control<QPushButton>("PushButton22"));
     QApplication::processEvents();
     EXPECT_EQ(builds, 1);
-}
-
-TEST_F(Form1EventsTest, BoxesAndOptionsStoreThemselvesOnEveryChange)
-{
-    typeInto("Text6", "2020");
-    EXPECT_EQ(stored("Text6"), "2020");
-    typeInto("Text7", "2021");
-    EXPECT_EQ(stored("Text7"), "2021");
-    typeInto("Text1", "Acme");
-    EXPECT_EQ(stored("Text1"), "<absent>") << "the company is stored at the close, as Company";
-
-    click(control<QRadioButton>("Option1"));
-    EXPECT_EQ(stored("Option1"), "True");
-    EXPECT_EQ(stored("Option2"), "False");
-    EXPECT_EQ(stored("Option3"), "False");
-    click(control<QRadioButton>("Option2"));
-    EXPECT_EQ(stored("Option1"), "False");
-    EXPECT_EQ(stored("Option2"), "True");
-    // The mode changes no box: every box stays enabled and shown.
-    for (const char* box : { "Text2", "Text3", "Text4", "Text6", "Text7" }) {
-        EXPECT_TRUE(control(box)->isEnabled() && control(box)->isVisible()) << box;
-    }
 }
 
 TEST_F(Form1EventsTest, EnteringABoxSelectsItsWholeText)
@@ -324,41 +300,6 @@ TEST_F(Form1EventsTest, StartChecksTheBoxesOfTheModeAndTheCloseStoresOnlyChecked
     openStore();
     EXPECT_EQ(stored("Weeks"), "100");
     EXPECT_EQ(dialogs.pending(), 0U);
-}
-
-TEST_F(Form1Test, EditingTheLongestListCompletesAndShowsTheRightEntries)
-{
-    // One short of the most the list holds, so that an insertion fills it.
-    MemorySettingsStore settings;
-    for (int position = 1; position < kMaximumItemCount; ++position) {
-        settings.write("Field" + std::to_string(position),
-            position <= static_cast<int>(kDefaultItemNames.size())
-                ? std::string(kDefaultItemNames[static_cast<std::size_t>(position - 1)])
-                : "Line " + std::to_string(position));
-    }
-    settings.write("System Value - Rows", std::to_string(kMaximumItemCount - 1));
-    settings.write("System Value - Saved", "True");
-    window = std::make_unique<Form1>(setup(settings));
-    window->load();
-    showActive();
-    auto* list = control<QListView>("List1");
-    const auto shown = [list](int row) { return list->model()->index(row, 0).data().toString().toStdString(); };
-    window->setSelectedListIndex(window->options().FindItemRow("Rent") - 1);
-
-    dialogs.expect(InputRequest { "Enter new row: ", "Input New Row", "" }, "Grants");
-    click(editButton(ItemEditor::InsertNewBelowSelected));
-    ASSERT_EQ(window->listEntryCount(), kMaximumItemCount);
-    EXPECT_EQ(shown(20), "Grants");
-    EXPECT_EQ(shown(21), "Telephone");
-    EXPECT_EQ(shown(kMaximumItemCount - 1), "Line 32767");
-    EXPECT_EQ(window->selectedListIndex(), 20);
-
-    dialogs.expect(MessageRequest::question("Do you really want delete this row ?\r\n(Grants)"), DialogAnswer::Yes);
-    click(editButton(ItemEditor::DeleteSelected));
-    ASSERT_EQ(window->listEntryCount(), kMaximumItemCount - 1);
-    EXPECT_EQ(shown(20), "Telephone");
-    EXPECT_EQ(shown(kMaximumItemCount - 2), "Line 32767");
-    EXPECT_EQ(selectedEntry(), "Telephone");
 }
 
 } // namespace

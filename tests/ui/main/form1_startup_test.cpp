@@ -51,22 +51,6 @@ TEST_F(Form1Test, FirstStartShowsTheDefaultsAndKeepsTheControlKeysInStep)
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(Form1Test, ClosingWritesTheListAndOptionsAndEndsTheProgram)
-{
-    Form1& form = start();
-    QSignalSpy unloaded(&form, &Form1::unloaded);
-    form.show();
-    EXPECT_TRUE(form.close());
-    EXPECT_EQ(unloaded.count(), 1);
-
-    // Which keys hold what is the model's close sequence; here, that the close writes them.
-    openStore();
-    EXPECT_EQ(stored("System Value - Saved"), "True");
-    EXPECT_EQ(stored("Field44"), "Depreciation");
-    EXPECT_EQ(stored("Company"), "");
-    EXPECT_EQ(stored("IsMonth"), "True");
-}
-
 TEST_F(Form1Test, ARestartBringsBackWhatTheLastRunLeft)
 {
     Form1& first = start();

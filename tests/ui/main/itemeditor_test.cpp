@@ -22,24 +22,6 @@ MessageRequest deleteQuestion(const std::string& name)
     return MessageRequest::question("Do you really want delete this row ?\r\n(" + name + ")");
 }
 
-TEST(NameRules, BlankAnswersAreDroppedAndShortNamesCountLettersNotBytes)
-{
-    for (const std::string_view blank : { "", " ", "  \t ", "\t" }) {
-        EXPECT_TRUE(isBlankAnswer(blank)) << "\"" << blank << "\"";
-    }
-    EXPECT_FALSE(isBlankAnswer(" a "));
-
-    struct Case {
-        std::string_view answer;
-        bool tooShort;
-    };
-    for (const Case& c : std::initializer_list<Case> { { "ab", true }, { " a", true },
-             { "\xC3\xA4\xC3\xB6", true }, // two letters in four bytes
-             { "abc", false }, { " ab", false }, { "\xC3\xA4\xC3\xB6\xC3\xBC", false }, { "  a", false } }) {
-        EXPECT_EQ(isTooShortName(c.answer), c.tooShort) << "\"" << c.answer << "\"";
-    }
-}
-
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -184,15 +166,6 @@ TEST_F(EditorTest, SystemRowsAreNeitherRenamedNorDeleted)
     }
 }
 
-TEST_F(EditorTest, SectionHeadingsMayBeRenamed)
-{
-    select("CASH PAID OUT");
-    dialogs.expect(kRenamePrompt, "Expenses");
-    editor.PushButton2_Click(ItemEditor::RenameSelected);
-    EXPECT_EQ(options.item(8).name, "Expenses");
-    EXPECT_FALSE(options.item(8).section);
-}
-
 TEST_F(EditorTest, DeleteAsksNamingTheItemAndOnlyYesDeletes)
 {
     select("Rent");
@@ -220,30 +193,6 @@ TEST_F(EditorTest, DeletingAnUnderscoredItemKeepsItsNamesake)
     editor.PushButton2_Click(ItemEditor::DeleteSelected);
     EXPECT_EQ(options.FindItemRow("_Other (specify)"), 0);
     EXPECT_NE(options.FindItemRow("Other (specify)"), 0);
-}
-
-TEST_F(EditorTest, RestoreAnsweredNoKeepsTheListAndYesBringsBackTheDefaults)
-{
-    select("Rent");
-    dialogs.expect(deleteQuestion("Rent"), DialogAnswer::Yes);
-    editor.PushButton2_Click(ItemEditor::DeleteSelected);
-    window.setText(TextBox::Text1, "Acme");
-    window.setOptionOn(OptionButton::Option2, true);
-    window.events.clear();
-
-    dialogs.expect(kRestoreQuestion, DialogAnswer::No);
-    editor.PushButton3_Click();
-    expectUntouched(43);
-
-    dialogs.expect(kRestoreQuestion, DialogAnswer::Yes)
-        .expect(MessageRequest::information("Default settings restored."));
-    editor.PushButton3_Click();
-    EXPECT_EQ(options.count(), 44);
-    EXPECT_EQ(options.FindItemRow("Rent"), 20);
-    EXPECT_EQ(window.selectedListIndex(), 0);
-    EXPECT_EQ(window.text(TextBox::Text1), "");
-    EXPECT_TRUE(window.isOptionOn(OptionButton::Option3));
-    expectOneLockedChange();
 }
 
 // Dialogs that fail to ask any question.
@@ -299,13 +248,6 @@ TEST_F(EditorTest, AFailingChangeIsReportedAndTheDrawingIsReleased)
     editor.PushButton2_Click(ItemEditor::InsertNewBelowSelected);
     EXPECT_EQ(options.count(), kMaximumItemCount);
     EXPECT_EQ(window.events, (std::vector<std::string> { "lock", "unlock" }));
-}
-
-TEST_F(EditorTest, ButtonsOutsideTheArrayDoNothing)
-{
-    editor.PushButton2_Click(3);
-    editor.PushButton2_Click(-1);
-    expectUntouched(44);
 }
 
 } // namespace

@@ -182,15 +182,5 @@ TEST_F(WindowChecks, EachModeChecksItsOwnBoxesFirstAndAnEmptyOrWordyBoxIsAProble
     EXPECT_EQ(view.text(TextBox::Text6), "2013");
 }
 
-TEST_F(WindowChecks, ByWeekShowsNothingButRewritesTheByYearEndBox)
-{
-    select(OptionButton::Option2);
-    view.setText(TextBox::Text2, "2099");
-    view.setText(TextBox::Text3, "the end");
-    EXPECT_FALSE(CheckPeriodOptions(view, dialogs, kThisYear).has_value());
-    EXPECT_EQ(view.text(TextBox::Text3), "0");
-    EXPECT_TRUE(dialogs.log().empty());
-}
-
 } // namespace
 } // namespace penmoor

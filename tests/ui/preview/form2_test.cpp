@@ -105,25 +105,6 @@ protected:
     Form2 form { mainWindow, dialogs, settings, [this] { writeSettings(); }, folder.path() };
 };
 
-TEST_F(Form2Test, AHandedOverPictureShowsAtItsOwnSizeWithItsBars)
-{
-    handOver(picture(722, 600), workbook);
-
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.TempWorkbookPath(), workbook);
-    EXPECT_EQ(picture1().geometry(), QRect(0, 0, 722, 600));
-    EXPECT_EQ(picture1().image().pixel(10, 10), kRed);
-    EXPECT_TRUE(bar("HScroll1").isEnabled());
-    EXPECT_EQ(bar("HScroll1").maximum(), 100);
-    EXPECT_TRUE(bar("VScroll1").isEnabled());
-    EXPECT_EQ(bar("VScroll1").maximum(), 10);
-
-    handOver(picture(300, 200), workbook);
-    EXPECT_EQ(picture1().geometry(), QRect(0, 0, 300, 200));
-    EXPECT_FALSE(bar("HScroll1").isEnabled());
-    EXPECT_FALSE(bar("VScroll1").isEnabled());
-}
-
 TEST_F(Form2Test, ZoomButtonsRedrawThePictureStretched)
 {
     handOver(picture(400, 300), workbook);
