@@ -49,6 +49,16 @@ private:
     lxw_workbook* m_workbook = nullptr;
 };
 
+// The library's first format is the workbook's Normal style, Calibri 11 unless changed, and
+// spreadsheet programs measure column widths in the digits of its font. It takes the engine's
+// default font, so that widths come out as the .xls gives them where Calibri is missing too.
+void useDefaultFont(lxw_workbook* target, const engine::Font& font)
+{
+    lxw_format* normal = STAILQ_FIRST(target->formats);
+    format_set_font_name(normal, font.name.c_str());
+    format_set_font_size(normal, font.sizePoints);
+}
+
 } // namespace
 
 void writeXlsx(const engine::Workbook& workbook, const std::filesystem::path& path)
@@ -57,6 +67,7 @@ void writeXlsx(const engine::Workbook& workbook, const std::filesystem::path& pa
     lxw_doc_properties properties {};
     properties.created = documentCreationTime();
     workbook_set_properties(target.get(), &properties);
+    useDefaultFont(target.get(), workbook.styles().style(engine::kDefaultStyleId).font);
     XlsxFormats formats(target.get(), workbook);
     std::vector<lxw_worksheet*> sheets;
     for (int index = 0; index < workbook.sheetCount(); ++index) {

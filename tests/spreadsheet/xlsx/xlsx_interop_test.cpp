@@ -83,6 +83,7 @@ TEST(XlsxInterop, OpenpyxlReadsTheWorkbookAsBuilt)
 
     EXPECT_EQ(fact(facts, "package"), "ok");
     EXPECT_EQ(fact(facts, "created"), "2023-11-14T22:13:20");
+    EXPECT_EQ(fact(facts, "normal"), "Arial/10");
     EXPECT_EQ(fact(facts, "cell 0 B2"), "s 'Cash flow'");
     EXPECT_EQ(fact(facts, "cell 0 B10"), "s '  Grants (leading blanks)'");
     EXPECT_EQ(fact(facts, "cell 0 B11"), "s '=1+1'");

@@ -140,8 +140,8 @@ std::map<std::string, std::string> libreOfficeFacts(
 std::map<std::string, std::string> openpyxlFacts(const std::filesystem::path& file)
 {
     return keyedFacts(runPythonScript("openpyxl_dump.py", { file.string() }),
-        { { "package", 0 }, { "created", 0 }, { "cell", 2 }, { "format", 2 }, { "row", 2 }, { "column", 2 },
-            { "merged", 2 } });
+        { { "package", 0 }, { "created", 0 }, { "normal", 0 }, { "cell", 2 }, { "format", 2 }, { "row", 2 },
+            { "column", 2 }, { "merged", 2 } });
 }
 
 std::vector<std::string> lines(const std::string& text)

@@ -3,6 +3,7 @@
 #   package ok                 every part is listed in [Content_Types].xml and every
 #                              relationship's target is a part (else "package <problem>")
 #   created <ISO time>         the document's creation time
+#   normal <font>/<size>       the font of the Normal style
 #   sheet <index> <name>
 #   cell <sheet> <A1> <type> <value>   formulas as stored ("=C5+D5"), numbers as repr
 #   format <sheet> <A1> font=<name>/<size>/<bold|regular>/<italic|upright>/<RGB|auto> fill=<RGB|none>
@@ -72,6 +73,8 @@ def main(path):
     print("package " + ("; ".join(problems) if problems else "ok"))
     book = openpyxl.load_workbook(path)
     print("created %s" % book.properties.created.isoformat())
+    normal = book._named_styles["Normal"].font
+    print("normal %s/%g" % (normal.name, normal.sz))
     for index, sheet in enumerate(book.worksheets):
         print("sheet %d %s" % (index, sheet.title))
         for row in sheet.iter_rows():
