@@ -99,7 +99,7 @@ TEST_F(DesktopSessionTest, BuildZoomSaveBackAndASecondBuildInTheSamePreviewWindo
     EXPECT_EQ(picture1(), QSize(unzoomed.width() * 5 / 4, unzoomed.height() * 5 / 4));
 
     const fs::path saved = temporary / "plan.xls";
-    dialogs.expect(SaveFileRequest { std::string(kSaveDialogTitle), std::string(kSaveDialogFilter) }, saved.string());
+    dialogs.expect(saveDialogRequest(SaveFolderMemory {}), saved.string());
     dialogs.expect(MessageRequest::plain("Done."));
     click(*preview, "PushButton6");
     EXPECT_EQ(readText(saved), readText(firstWorkbook));
