@@ -9,7 +9,7 @@ namespace penmoor {
 
 inline constexpr std::string_view kSaveDialogTitle = "Save File";
 inline constexpr std::string_view kSaveDialogFilter = "Excel Files (*.xls)|*.xls|";
-// The pair added after the specified one where this build writes .xlsx.
+// The pair added after the .xls one where this build writes .xlsx.
 inline constexpr std::string_view kSaveDialogXlsxPair = "Excel Workbook (*.xlsx)|*.xlsx|";
 
 // The folder the save dialog opens in: that of the last save, else the user's documents folder.
@@ -22,7 +22,7 @@ private:
     std::filesystem::path m_lastFolder;
 };
 
-// The save dialog as a click shows it: the specified title and filter, with the .xlsx pair
+// The save dialog as a click shows it: the title and the .xls filter, with the .xlsx pair
 // second where this build writes .xlsx, opening in the memory's folder.
 SaveFileRequest saveDialogRequest(const SaveFolderMemory& folders);
 
