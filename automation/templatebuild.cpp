@@ -95,8 +95,9 @@ void TemplateBuild::writeWorkbook(StatementRunner& statements, const std::functi
 
     announce("Saving the workbook...");
     statements.run(140, [&] { m_temporaryWorkbook = claimTemporaryWorkbook(m_setup.temporaryFolder, m_setup.random); });
-    const bool saved = statements.run(
-        142, [&] { existing(m_buildWorkbook, "build workbook").SaveAs(utf8Text(claimed(m_temporaryWorkbook))); });
+    const bool saved = statements.run(142, [&] {
+        existing(m_buildWorkbook, "build workbook").SaveAs(utf8Text(claimed(m_temporaryWorkbook)), m_setup.savedFormat);
+    });
     if (!saved && !m_temporaryWorkbook.empty()) {
         // An unfilled claim must not pass for a workbook: saving the results from the preview
         // would copy the empty file and report success. Once the file is gone its name is free

@@ -28,6 +28,9 @@ struct BuildSetup {
     std::filesystem::path temporaryFolder;
     // Draws the temporary names.
     UnitRandom random;
+    // The format the build saves its workbook in: .xls for a build in the window, whose
+    // preview reopens it.
+    xl::FileFormat savedFormat = xl::FileFormat::Excel8;
 };
 
 // What a build in the main window takes its plan from when it writes the sheet.

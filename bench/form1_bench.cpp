@@ -24,7 +24,7 @@ public:
         return request.buttons == MessageButtons::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
     }
     std::string askText(const InputRequest&) override { return "Edited line " + std::to_string(++m_count); }
-    std::string askSavePath(const SaveFileRequest&) override { return {}; }
+    SaveFileAnswer askSavePath(const SaveFileRequest&) override { return {}; }
 
 private:
     int m_count = 0;

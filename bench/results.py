@@ -186,6 +186,30 @@ class Report:
         self.goal("peak memory at L at most half of the xlwt peer's", "%s vs %s" % (megabytes(ours), megabytes(xlwt)),
                   ours <= xlwt / 2)
 
+    def openxml(self):
+        self.add("## The workbook as .xlsx, whole process", "",
+                 "`penmoor-build -o plan.xlsx` (the sheet built and written as .xlsx with libxlsxwriter in its "
+                 "constant-memory mode) beside the libxlsxwriter peer writing the same sheet from its description, "
+                 "and beside our own .xls build.", "",
+                 "| size | | Penmoor .xlsx | libxlsxwriter | Penmoor .xls | .xlsx / libxlsxwriter | .xlsx / .xls |",
+                 "|---|---|---:|---:|---:|---:|---:|")
+        for size in SIZES:
+            runs = self.writers[size]
+            ours, lxw, xls = runs["penmoor xlsx"], runs["libxlsxwriter"], runs["penmoor"]
+            memory = [self.memory[(size, name)] for name in ("penmoor xlsx", "libxlsxwriter", "penmoor")]
+            self.add("| %s | time | %s | %s | %s | %s | %s |" % (
+                size, ours.text(), lxw.text(), xls.text(), ratio(ours.median, lxw.median),
+                ratio(ours.median, xls.median)))
+            self.add("| | peak memory | %s | %s | %s | %s | %s |" % (
+                megabytes(memory[0]), megabytes(memory[1]), megabytes(memory[2]), ratio(memory[0], memory[1]),
+                ratio(memory[0], memory[2])))
+            self.goal(".xlsx at %s no slower than the libxlsxwriter peer" % size, "%s vs %s" % (
+                duration(ours.median), duration(lxw.median)), ours.median <= lxw.median)
+        self.add("")
+        ours, xls = self.memory[("L", "penmoor xlsx")], self.memory[("L", "penmoor")]
+        self.goal("peak memory of .xlsx at L at most twice the .xls build's", "%s vs %s" % (
+            megabytes(ours), megabytes(xls)), ours <= 2 * xls)
+
     def beside(self, label, title, text, peer, share, goal):
         """A whole-process comparison of Penmoor with one other program, and its goal."""
         runs = getattr(self, label)
@@ -260,6 +284,7 @@ class Report:
     def text(self, kept):
         self.header()
         self.writing()
+        self.openxml()
         self.reading()
         self.picture_run()
         self.stages()

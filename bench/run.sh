@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the bench preset and measures everything bench/RESULTS.md reports, in one run:
 #   - the stages in process (Google Benchmark) at the plan sizes S, M and L (bench/plan.h);
-#   - penmoor-build as a whole process beside the peer writers (libxlsxwriter, python3-xlwt)
-#     writing the same sheet, read from the description plan_tool makes of our workbook;
+#   - penmoor-build as a whole process, writing .xls and .xlsx, beside the peer writers
+#     (libxlsxwriter, python3-xlwt) writing the same sheet, read from the description plan_tool
+#     makes of our workbook;
 #   - opening our L workbook with our reader beside python3-xlrd;
 #   - penmoor-build S with its picture beside LibreOffice converting the workbook to PDF;
 #   - peak memory of each whole process; and that the peers' files hold the same sheet.
@@ -48,6 +49,7 @@ done
 writers() { # name and command of each whole-process writer for a size
     local size=$1 out=$work/out/$1
     printf '%s\n' "penmoor" "$(plan "$size" "$out.xls")" \
+        "penmoor xlsx" "$(plan "$size" "$out-penmoor.xlsx")" \
         "libxlsxwriter" "$tools/xlsxwriter_peer $work/$size.txt $out.xlsx" \
         "xlwt" "$python bench/peers/xlwt_peer.py $work/$size.txt $out-xlwt.xls" \
         "libxlsxwriter parse only" "$tools/xlsxwriter_peer --parse-only $work/$size.txt" \

@@ -17,3 +17,6 @@ find_program(PENMOOR_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_RO
 if(PENMOOR_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${PENMOOR_WINE})
 endif()
+
+# pkg-config looks among the target's libraries only, never at the build machine's.
+set(ENV{PKG_CONFIG_LIBDIR} ${CMAKE_FIND_ROOT_PATH}/lib/pkgconfig)

@@ -14,18 +14,20 @@ packages=(
     clang-format clang-tidy
     # fonts: Liberation Sans is metric-compatible with Arial, used by the sheet picture
     fonts-liberation
-    # independent readers of the .xls files, used by the format tests
-    python3 python3-xlrd python3-olefile gnumeric libreoffice-calc-nogui
+    # independent readers of the .xls and .xlsx files, used by the format tests
+    python3 python3-xlrd python3-olefile python3-openpyxl gnumeric libreoffice-calc-nogui
     # looking at the program: a virtual display, screenshots, PDF to PNG, driving it by mouse
     xvfb xauth x11-apps imagemagick poppler-utils xdotool
     # using the program as a person does: the accessibility bus and an X client for closing windows
     dbus at-spi2-core python3-pyatspi python3-xlib
     # the Debian package: cpack finds the libraries it needs with dpkg-shlibdeps
     dpkg-dev
+    # the .xlsx writer
+    libxlsxwriter-dev
     # Windows build of the core, run under Wine
     g++-mingw-w64-x86-64-posix wine64
     # benchmarks: peers and whole-process timing
-    libxlsxwriter-dev python3-xlwt hyperfine time
+    python3-xlwt hyperfine time
 )
 
 missing=()

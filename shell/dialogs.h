@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -52,8 +53,18 @@ struct InputRequest {
 struct SaveFileRequest {
     std::string title;
     std::string filter;
+    std::string folder; // where the dialog opens (UTF-8); empty: where the dialog itself chooses
 
     friend bool operator==(const SaveFileRequest&, const SaveFileRequest&) = default;
+};
+
+// What the user chose in the save-file dialog: the path exactly as given ("" when the user
+// cancels) and the pair of the filter that was selected, counted from 0.
+struct SaveFileAnswer {
+    std::string path;
+    std::size_t filterIndex = 0;
+
+    friend bool operator==(const SaveFileAnswer&, const SaveFileAnswer&) = default;
 };
 
 // The title a box shows: its own, or the application title when it has none.
@@ -68,8 +79,7 @@ public:
     virtual DialogAnswer showMessage(const MessageRequest& request) = 0;
     // The typed text, or "" when the user cancels.
     virtual std::string askText(const InputRequest& request) = 0;
-    // The chosen path exactly as the user gave it, or "" when the user cancels.
-    virtual std::string askSavePath(const SaveFileRequest& request) = 0;
+    virtual SaveFileAnswer askSavePath(const SaveFileRequest& request) = 0;
 };
 
 } // namespace penmoor

@@ -42,7 +42,7 @@ MessageRequest errorReportRequest(std::string_view description, std::string_view
 // of its own and simply throws.
 //
 //     ReportingProcedure proc(dialogs, errorlocation::Form2PushButton6Click);
-//     proc.step(100, [&] { path = dialogs.askSavePath(request); });
+//     proc.step(100, [&] { path = dialogs.askSavePath(request).path; });
 //     proc.step(102, [&] { copyWorkbook(path); });
 class ReportingProcedure {
 public:

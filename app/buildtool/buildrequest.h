@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/contract/workbook.h"
 #include "model/cashflowplan.h"
 
 #include <filesystem>
@@ -43,6 +44,8 @@ struct BuildRequest {
     // The item names in list order; empty for the default list.
     std::vector<std::string> items;
     std::filesystem::path output;
+    // The workbook's format, from the extension of output: .xls or .xlsx.
+    xl::FileFormat format = xl::FileFormat::Excel8;
     // Where the PNG picture of the sheet goes, if wanted.
     std::optional<std::filesystem::path> picture;
 };

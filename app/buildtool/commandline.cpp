@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "model/defaultlist.h"
 #include "model/itemrules.h"
+#include "spreadsheet/builtin/builtinworkbook.h"
 
 #include <algorithm>
 #include <set>
@@ -156,12 +157,21 @@ std::string usageText(bool makesPictures)
         ? "  --picture FILE.png     Also write a PNG picture of the sheet, as the preview shows it.\n"
         : "  --picture FILE.png     Not available: this build of penmoor-build was made without Qt and\n"
           "                         writes no pictures.\n";
+    const bool openXml = engine::canSaveAs(xl::FileFormat::OpenXmlWorkbook);
+    const std::string output = openXml ? "OUT.xls|OUT.xlsx" : "OUT.xls";
+    const std::string outputOption = openXml
+        ? "  -o OUT.xls|OUT.xlsx    Where the workbook goes. Required. An existing file is replaced. The\n"
+          "                         extension picks the format (letter case ignored): .xls for an Excel\n"
+          "                         97-2003 workbook, .xlsx for an Excel workbook.\n"
+        : "  -o OUT.xls             Where the workbook goes. Required. An existing file is replaced.\n";
     return R"(Usage: penmoor-build [--company TEXT]
                      [--by-year FIRST LAST | --by-month FIRST LAST | --by-week N]
-                     [--items FILE] [--picture FILE.png] -o OUT.xls
+                     [--items FILE] [--picture FILE.png] -o )"
+        + output + R"(
 
 Builds the cash-flow planning workbook exactly as Penmoor's "Start Creating Template" does,
-without a window, and writes it as an Excel 97-2003 workbook (.xls).
+without a window, and writes it as an Excel 97-2003 workbook )"
+        + (openXml ? "(.xls) or an Excel workbook (.xlsx)" : "(.xls)") + R"(.
 
 Options:
   --company TEXT         The company name in the title block (UTF-8). Default: none.
@@ -174,8 +184,7 @@ Options:
                          a final line break adds no item. Default: the 44 items of the
                          default list.
 )" + pictureOption
-        + R"(  -o OUT.xls             Where the workbook goes. Required. An existing file is replaced.
-  --help                 Show this text and do nothing else.
+        + outputOption + R"(  --help                 Show this text and do nothing else.
 
 Years are whole numbers from 1970 to 9999; 0 to 99 stand for 2000 to 2099. The last year
 may not come before the first, and may be at most 100 years after it (10 with --by-month).

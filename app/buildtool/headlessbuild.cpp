@@ -5,6 +5,7 @@
 #include "automation/statements.h"
 #include "automation/templatebuild.h"
 #include "automation/temporaryworkbook.h"
+#include "automation/workbookconversion.h"
 #include "base/filereplace.h"
 #include "base/fileutils.h"
 #include "base/newentry.h"
@@ -151,12 +152,27 @@ void stagePicture(
     }
 }
 
+// The saved .xls workbook written anew in the request's format into a new file of the build's
+// own beside its target.
+void stageConversion(StagedFile& staged, xl::ApplicationFactory& spreadsheets, const fs::path& workbookFile,
+    const BuildRequest& request, const UnitRandom& random)
+{
+    staged.adopt(createUnderFreshName(
+        folderOf(request.output),
+        [&] { return fs::path(temporaryWorkbookName(random)).replace_extension(".xlsx").string(); }, createNewFile,
+        "the workbook"));
+    SaveWorkbookAs(spreadsheets, workbookFile, staged.path(), request.format);
+}
+
 } // namespace
 
 void runHeadlessBuild(BuildRequest request, xl::ApplicationFactory& spreadsheets, const PngEncoder& encodePng)
 {
     CashFlowPlan plan = planOf(request);
-    const BuildSetup setup { spreadsheets, folderOf(request.output), seededUnitRandom() };
+    // The picture is taken from the saved workbook reopened, which needs an .xls file; a build
+    // without one saves straight in the format asked for.
+    const xl::FileFormat savedFormat = request.picture ? xl::FileFormat::Excel8 : request.format;
+    const BuildSetup setup { spreadsheets, folderOf(request.output), seededUnitRandom(), savedFormat };
     SharedApplication shared;
     TemplateBuild build(setup, shared);
     StagedFile workbook;
@@ -176,13 +192,18 @@ void runHeadlessBuild(BuildRequest request, xl::ApplicationFactory& spreadsheets
     StagedFile picture;
     stagePicture(
         picture, *request.picture, encodePng(pictureOfSavedWorkbook(spreadsheets, workbook.path())), setup.random);
+    StagedFile converted;
+    if (request.format != savedFormat) {
+        stageConversion(converted, spreadsheets, workbook.path(), request, setup.random);
+    }
+    StagedFile& finished = converted.path().empty() ? workbook : converted;
     // Both files are complete; now they take their names. The workbook goes first: a workbook
     // open in a spreadsheet program is what most often refuses, and then nothing has changed
     // yet. Should the picture refuse after it, the earlier workbook is put back.
-    fs::path keptAs = workbook.path();
+    fs::path keptAs = finished.path();
     keptAs += ".earlier";
     EarlierFile earlierWorkbook(request.output, keptAs);
-    workbook.place(request.output);
+    finished.place(request.output);
     try {
         picture.place(*request.picture);
     } catch (...) {

@@ -8,13 +8,20 @@
 
 namespace xl {
 
+// The FileFormat argument of SaveAs, with the object model's numbers.
+enum class FileFormat : int {
+    Excel8 = 56, // an Excel 97-2003 workbook, .xls
+    OpenXmlWorkbook = 51, // an Office Open XML workbook, .xlsx
+};
+
 class Workbook {
 public:
     virtual ~Workbook() = default;
 
-    // Writes the workbook as an .xls file at exactly this path, replacing a file there only
-    // once the new one is complete.
-    virtual void SaveAs(const std::string& path) = 0;
+    // Writes the workbook in the given format (.xls unless told otherwise) at exactly this path,
+    // replacing a file there only once the new one is complete. An application that cannot
+    // write the format raises xl::Error.
+    virtual void SaveAs(const std::string& path, FileFormat format = FileFormat::Excel8) = 0;
     // Closes the workbook without asking; its objects are no longer usable.
     virtual void Close() = 0;
 

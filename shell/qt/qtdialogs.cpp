@@ -1,5 +1,7 @@
 #include "shell/qt/qtdialogs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -110,9 +112,9 @@ std::string QtDialogs::askText(const InputRequest& request)
     return dialog.textValue().toStdString();
 }
 
-std::string QtDialogs::askSavePath(const SaveFileRequest& request)
+SaveFileAnswer QtDialogs::askSavePath(const SaveFileRequest& request)
 {
-    QFileDialog dialog(owner(), titleOf(request.title));
+    QFileDialog dialog(owner(), titleOf(request.title), fromUtf8(request.folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller asks its own overwrite question, and the name is used exactly as typed. Qt's
@@ -127,8 +129,10 @@ std::string QtDialogs::askSavePath(const SaveFileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
+    const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
     // With the platform's separators, as the overwrite question shows the name to the user.
-    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+    return { QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString(),
+        static_cast<std::size_t>(std::max<qsizetype>(filter, 0)) };
 }
 
 } // namespace penmoor

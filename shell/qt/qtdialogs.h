@@ -19,7 +19,7 @@ public:
 
     DialogAnswer showMessage(const MessageRequest& request) override;
     std::string askText(const InputRequest& request) override;
-    std::string askSavePath(const SaveFileRequest& request) override;
+    SaveFileAnswer askSavePath(const SaveFileRequest& request) override;
 
 private:
     QWidget* owner() const;

@@ -4,6 +4,9 @@
 #include "spreadsheet/builtin/builtinworksheet.h"
 #include "spreadsheet/formula/recalculation.h"
 #include "spreadsheet/xls/xlsfile.h"
+#ifdef PENMOOR_WITH_XLSX
+#include "spreadsheet/xlsx/xlsxfile.h"
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -15,11 +18,30 @@ BuiltinWorkbook::BuiltinWorkbook(WorkbookHandle workbook)
 {
 }
 
-void BuiltinWorkbook::SaveAs(const std::string& path)
+bool canSaveAs(xl::FileFormat format)
+{
+#ifdef PENMOOR_WITH_XLSX
+    return format == xl::FileFormat::Excel8 || format == xl::FileFormat::OpenXmlWorkbook;
+#else
+    return format == xl::FileFormat::Excel8;
+#endif
+}
+
+void BuiltinWorkbook::SaveAs(const std::string& path, xl::FileFormat format)
 {
     engine::Workbook& workbook = m_workbook.workbook();
+    if (!canSaveAs(format)) {
+        throw xl::Error("This build cannot save workbooks in file format " + std::to_string(static_cast<int>(format))
+            + "; it saves .xls (56) only.");
+    }
     // The file carries every formula's result, so they must be current.
     recalculate(workbook);
+#ifdef PENMOOR_WITH_XLSX
+    if (format == xl::FileFormat::OpenXmlWorkbook) {
+        xlsx::saveXlsxFile(workbook, path);
+        return;
+    }
+#endif
     xls::saveXlsFile(workbook, path);
 }
 

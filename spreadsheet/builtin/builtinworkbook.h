@@ -9,7 +9,7 @@ class BuiltinWorkbook : public xl::Workbook {
 public:
     explicit BuiltinWorkbook(WorkbookHandle workbook);
 
-    void SaveAs(const std::string& path) override;
+    void SaveAs(const std::string& path, xl::FileFormat format) override;
     void Close() override;
     std::unique_ptr<xl::Worksheet> ActiveSheet() override;
     std::unique_ptr<xl::Sheets> Sheets() override;
@@ -19,6 +19,10 @@ public:
 private:
     WorkbookHandle m_workbook;
 };
+
+// Whether this build of the application writes the format: .xls always, .xlsx where the
+// writer was built.
+bool canSaveAs(xl::FileFormat format);
 
 class BuiltinWorkbooks : public xl::Workbooks {
 public:

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace penmoor::engine {
@@ -108,6 +109,19 @@ std::string referenceText(const CellReference& reference)
     return partText('R', reference.row) + partText('C', reference.column);
 }
 
+// A reference in A1 form from a formula in cell origin ("$B$4", "C5"), or "#REF!" when it
+// leaves the sheet.
+std::string a1ReferenceText(const CellReference& reference, CellPosition origin)
+{
+    const int row = reference.row.resolve(origin.row);
+    const int column = reference.column.resolve(origin.column);
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
+        return std::string(numberformat::errorText(xl::ErrorValue::Ref));
+    }
+    return (reference.column.relative ? "" : "$") + columnLetters(column) + (reference.row.relative ? "" : "$")
+        + std::to_string(row);
+}
+
 std::string quoted(const std::string& text)
 {
     std::string result = "\"";
@@ -127,6 +141,12 @@ std::string wrapped(const Piece& piece, bool needsParentheses)
 
 class Printer {
 public:
+    // Without an origin references come out in R1C1 form, with one in A1 form.
+    explicit Printer(std::optional<CellPosition> origin = std::nullopt)
+        : m_origin(origin)
+    {
+    }
+
     std::string print(const TokenArray& tokens)
     {
         for (const Token& token : tokens) {
@@ -160,8 +180,14 @@ private:
     void add(const BooleanToken& t) { push(t.value ? "TRUE" : "FALSE"); }
     void add(const ErrorToken& t) { push(std::string(numberformat::errorText(t.value))); }
     void add(const MissingArgumentToken&) { push(""); }
-    void add(const ReferenceToken& t) { push(referenceText(t.cell)); }
-    void add(const AreaToken& t) { push(referenceText(t.first) + ":" + referenceText(t.last)); }
+    void add(const ReferenceToken& t) { push(reference(t.cell)); }
+    void add(const AreaToken& t)
+    {
+        const std::string first = reference(t.first);
+        const std::string last = reference(t.last);
+        const std::string_view invalid = numberformat::errorText(xl::ErrorValue::Ref);
+        push(first == invalid || last == invalid ? std::string(invalid) : first + ":" + last);
+    }
     void add(const NameToken& t) { push(t.name); }
     void add(const ParenthesisToken&) { push(std::string("(").append(pop().text).append(")")); }
 
@@ -202,6 +228,12 @@ private:
         push(name + "(" + arguments + ")");
     }
 
+    std::string reference(const CellReference& cell) const
+    {
+        return m_origin ? a1ReferenceText(cell, *m_origin) : referenceText(cell);
+    }
+
+    std::optional<CellPosition> m_origin;
     std::vector<Piece> m_stack;
 };
 
@@ -210,6 +242,11 @@ private:
 std::string formatFormulaR1C1(const TokenArray& tokens)
 {
     return Printer().print(tokens);
+}
+
+std::string formatFormulaA1(const TokenArray& tokens, CellPosition origin)
+{
+    return Printer(origin).print(tokens);
 }
 
 } // namespace penmoor::engine

@@ -35,10 +35,10 @@ public:
     {
     }
 
-    void SaveAs(const std::string& path) override
+    void SaveAs(const std::string& path, xl::FileFormat format) override
     {
         record(*m_recorder, "SaveAs " + fileName(path));
-        m_inner->SaveAs(path);
+        m_inner->SaveAs(path, format);
     }
     void Close() override
     {

@@ -103,7 +103,8 @@ std::string describe(const Prompt& prompt)
         }
         std::string operator()(const SaveFileRequest& r) const
         {
-            return "save dialog, title " + visible(r.title) + ", filter " + visible(r.filter);
+            return "save dialog, title " + visible(r.title) + ", filter " + visible(r.filter) + ", folder "
+                + visible(r.folder);
         }
     };
     return std::visit(Describer {}, prompt);
@@ -129,6 +130,11 @@ ScriptedDialogs& ScriptedDialogs::expect(const InputRequest& request, std::strin
 }
 
 ScriptedDialogs& ScriptedDialogs::expect(const SaveFileRequest& request, std::string answer)
+{
+    return expect(request, SaveFileAnswer { std::move(answer), 0 });
+}
+
+ScriptedDialogs& ScriptedDialogs::expect(const SaveFileRequest& request, SaveFileAnswer answer)
 {
     m_script.push_back({ request, std::move(answer) });
     return *this;
@@ -184,10 +190,10 @@ std::string ScriptedDialogs::askText(const InputRequest& request)
     return expectation ? std::get<std::string>(expectation->answer) : std::string();
 }
 
-std::string ScriptedDialogs::askSavePath(const SaveFileRequest& request)
+SaveFileAnswer ScriptedDialogs::askSavePath(const SaveFileRequest& request)
 {
     const auto expectation = take(request);
-    return expectation ? std::get<std::string>(expectation->answer) : std::string();
+    return expectation ? std::get<SaveFileAnswer>(expectation->answer) : SaveFileAnswer();
 }
 
 } // namespace penmoor::testing

@@ -32,13 +32,15 @@ public:
 
     ScriptedDialogs& expect(const MessageRequest& request, DialogAnswer answer = DialogAnswer::Ok);
     ScriptedDialogs& expect(const InputRequest& request, std::string answer);
+    // A save dialog answered with a path and the first filter, or with both.
     ScriptedDialogs& expect(const SaveFileRequest& request, std::string answer);
+    ScriptedDialogs& expect(const SaveFileRequest& request, SaveFileAnswer answer);
     // The error report of a reporting procedure.
     ScriptedDialogs& expectErrorReport(std::string_view description, std::string_view location, int line);
 
     DialogAnswer showMessage(const MessageRequest& request) override;
     std::string askText(const InputRequest& request) override;
-    std::string askSavePath(const SaveFileRequest& request) override;
+    SaveFileAnswer askSavePath(const SaveFileRequest& request) override;
 
     // Every prompt shown so far, expected or not.
     const std::vector<Prompt>& log() const { return m_log; }
@@ -48,7 +50,7 @@ public:
 private:
     struct Expectation {
         Prompt prompt;
-        std::variant<DialogAnswer, std::string> answer;
+        std::variant<DialogAnswer, std::string, SaveFileAnswer> answer;
     };
 
     // Logs the prompt; the scripted answer when it is the expected one, else a failure.

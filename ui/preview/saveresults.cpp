@@ -1,8 +1,12 @@
 #include "ui/preview/saveresults.h"
 
+#include "automation/workbookconversion.h"
 #include "base/filereplace.h"
 #include "base/fileutils.h"
+#include "base/utf8path.h"
 #include "shell/errorreport.h"
+#include "spreadsheet/builtin/builtinapplication.h"
+#include "spreadsheet/builtin/builtinworkbook.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -11,6 +15,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <QStandardPaths>
 
 namespace penmoor {
 
@@ -55,16 +61,42 @@ void copyWorkbook(const fs::path& workbook, const fs::path& target)
     }
 }
 
+bool offersXlsx()
+{
+    return engine::canSaveAs(xl::FileFormat::OpenXmlWorkbook);
+}
+
 } // namespace
 
-void saveResults(Dialogs& dialogs, const fs::path& workbook)
+fs::path SaveFolderMemory::folder() const
+{
+    if (!m_lastFolder.empty()) {
+        return m_lastFolder;
+    }
+    return pathFromUtf8(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+}
+
+void SaveFolderMemory::remember(const fs::path& savedFile)
+{
+    m_lastFolder = savedFile.parent_path();
+}
+
+SaveFileRequest saveDialogRequest(const SaveFolderMemory& folders)
+{
+    std::string filter(kSaveDialogFilter);
+    if (offersXlsx()) {
+        filter += kSaveDialogXlsxPair;
+    }
+    return { std::string(kSaveDialogTitle), filter, utf8Text(folders.folder()) };
+}
+
+void saveResults(Dialogs& dialogs, const fs::path& workbook, SaveFolderMemory& folders)
 {
     ReportingProcedure procedure(dialogs, errorlocation::Form2PushButton6Click);
-    std::string name;
+    SaveFileAnswer answer;
     bool copy = false;
-    procedure.step(100, [&] {
-        name = dialogs.askSavePath({ std::string(kSaveDialogTitle), std::string(kSaveDialogFilter) });
-    });
+    procedure.step(100, [&] { answer = dialogs.askSavePath(saveDialogRequest(folders)); });
+    const std::string& name = answer.path;
     procedure.step(102, [&] {
         if (name.empty()) {
             return;
@@ -78,11 +110,24 @@ void saveResults(Dialogs& dialogs, const fs::path& workbook)
         }
     });
     procedure.step(104, [&] {
-        if (copy) {
+        if (!copy) {
+            return;
+        }
+        if (offersXlsx() && answer.filterIndex == 1) {
+            engine::BuiltinApplicationFactory spreadsheets;
+            SaveWorkbookAs(spreadsheets, workbook, pathFromUtf8(name), xl::FileFormat::OpenXmlWorkbook);
+        } else {
             copyWorkbook(workbook, pathFromUtf8(name));
         }
+        folders.remember(pathFromUtf8(name));
     });
     procedure.step(106, [&] { dialogs.showMessage(MessageRequest::plain("Done.")); });
+}
+
+void saveResults(Dialogs& dialogs, const fs::path& workbook)
+{
+    static SaveFolderMemory folders;
+    saveResults(dialogs, workbook, folders);
 }
 
 } // namespace penmoor

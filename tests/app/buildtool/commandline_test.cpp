@@ -1,4 +1,5 @@
 #include "app/buildtool/commandline.h"
+#include "spreadsheet/builtin/builtinworkbook.h"
 #include "tests/support/errortext.h"
 #include "tests/support/temporaryfolder.h"
 
@@ -142,6 +143,10 @@ TEST_F(CommandLineTest, RefusesOutputsThatCannotBeWritten)
 {
     fs::create_directory(m_folder / "folder.xls");
     const std::string folder = m_folder.path().string();
+    const bool openXml = engine::canSaveAs(xl::FileFormat::OpenXmlWorkbook);
+    const std::string workbookNames = openXml
+        ? "the name must end in .xls (an Excel 97-2003 workbook) or .xlsx (an Excel workbook)."
+        : "the name must end in .xls (an Excel 97-2003 workbook); this build writes no .xlsx.";
     struct Case {
         std::vector<std::string> args;
         std::string problem;
@@ -150,9 +155,8 @@ TEST_F(CommandLineTest, RefusesOutputsThatCannotBeWritten)
         { { "-o", folder + "/missing/plan.xls" },
             "-o \"" + folder + "/missing/plan.xls\": the folder \"" + folder + "/missing\" does not exist." },
         { { "-o", folder + "/folder.xls" }, "-o \"" + folder + "/folder.xls\": that is a folder." },
-        { { "-o", folder + "/plan.xlsx" },
-            "-o \"" + folder + "/plan.xlsx\": the name must end in .xls (an Excel 97-2003 workbook)." },
-        { { "-o", ".xls" }, "-o \".xls\": the name must end in .xls (an Excel 97-2003 workbook)." },
+        { { "-o", folder + "/plan.xlsm" }, "-o \"" + folder + "/plan.xlsm\": " + workbookNames },
+        { { "-o", ".xlsx" }, "-o \".xlsx\": " + workbookNames },
         { { "-o", "OUT", "--picture", folder + "/plan.bmp" },
             "--picture \"" + folder + "/plan.bmp\": the name must end in .png (a PNG picture)." },
         { { "-o", "OUT", "--picture", folder + "/missing/plan.png" },
@@ -161,8 +165,13 @@ TEST_F(CommandLineTest, RefusesOutputsThatCannotBeWritten)
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(c.args), c.problem) << ::testing::PrintToString(c.args);
     }
-    // Letter case does not matter, and a name without a folder goes to the current one.
+    // Letter case does not matter, the extension picks the format, and a name without a folder
+    // goes to the current one.
     EXPECT_EQ(parsed({ "-o", folder + "/PLAN.XLS" }).output, m_folder / "PLAN.XLS");
+    EXPECT_EQ(parsed({ "-o", folder + "/PLAN.XLS" }).format, xl::FileFormat::Excel8);
+    if (openXml) {
+        EXPECT_EQ(parsed({ "-o", folder + "/Plan.XlsX" }).format, xl::FileFormat::OpenXmlWorkbook);
+    }
     EXPECT_EQ(parsed({ "-o", "plan.xls" }).output, fs::path("plan.xls"));
 }
 

@@ -143,11 +143,14 @@ TEST(QtDialogs, SaveDialogIsQtsOwnAndReturnsThePathAsGivenWithoutAskingAboutOver
     testing::TemporaryFolder folder;
     std::ofstream(folder / "existing.xls") << "old";
     QtDialogs dialogs;
-    const SaveFileRequest request { "Save File", "Excel Files (*.xls)|*.xls|" };
+    const SaveFileRequest request { "Save File", "Excel Files (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|",
+        folder.path().string() };
 
     for (const std::string name : { "plan", "existing.xls" }) {
         const QString chosen = QString::fromStdString((folder / name).string());
+        const std::size_t filterIndex = name == "plan" ? 1 : 0;
         QStringList filters;
+        QString opensIn;
         bool confirms = true;
         bool native = true;
         whenModalAppears([&](QWidget* modal) {
@@ -157,20 +160,24 @@ TEST(QtDialogs, SaveDialogIsQtsOwnAndReturnsThePathAsGivenWithoutAskingAboutOver
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
             EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
             filters = dialog->nameFilters();
+            opensIn = dialog->directory().absolutePath();
+            dialog->selectNameFilter(filters.value(static_cast<qsizetype>(filterIndex)));
             confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
             dialog->selectFile(chosen);
             static_cast<QDialog*>(dialog)->accept();
         });
         // A name without a suffix stays without one; separators are the platform's.
-        EXPECT_EQ(dialogs.askSavePath(request), QDir::toNativeSeparators(chosen).toStdString());
-        EXPECT_EQ(filters, QStringList { "Excel Files (*.xls)" });
+        EXPECT_EQ(dialogs.askSavePath(request),
+            (SaveFileAnswer { QDir::toNativeSeparators(chosen).toStdString(), filterIndex }));
+        EXPECT_EQ(filters, (QStringList { "Excel Files (*.xls)", "Excel Workbook (*.xlsx)" }));
+        EXPECT_EQ(opensIn.toStdString(), folder.path().string());
         EXPECT_FALSE(confirms);
         EXPECT_FALSE(native);
     }
 
     whenModalAppears([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(dialogs.askSavePath(request), "");
+    EXPECT_EQ(dialogs.askSavePath(request), SaveFileAnswer {});
 }
 
 } // namespace

@@ -51,6 +51,12 @@ std::map<std::string, std::string> xlrdFacts(const std::filesystem::path& file);
 std::map<std::string, std::string> libreOfficeFacts(
     const std::filesystem::path& file, const std::filesystem::path& folder);
 
+// What openpyxl_dump.py prints about an .xlsx file: "package" -> "ok", "created" -> the time,
+// "cell 0 B2" -> "s 'Cash flow'", "format 0 B2" -> "font=Arial/19/bold/...", "row 0 2" -> "27.75",
+// "column 0 B" -> "32.7109", "merged 0 H2:L2" -> "", "page 0" -> "orientation=landscape ...",
+// "name Print_Area" -> "0 ['$A$1:$P$53']".
+std::map<std::string, std::string> openpyxlFacts(const std::filesystem::path& file);
+
 // Lines of text split at '\n', without empty lines.
 std::vector<std::string> lines(const std::string& text);
 

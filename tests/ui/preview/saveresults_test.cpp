@@ -1,4 +1,5 @@
 #include "shell/errorreport.h"
+#include "spreadsheet/builtin/builtinapplication.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
 #include "ui/preview/saveresults.h"
@@ -6,6 +7,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScriptedDialogs;
 
-const SaveFileRequest kSaveDialog { "Save File", "Excel Files (*.xls)|*.xls|" };
 const MessageRequest kDone = MessageRequest::plain("Done.");
 
 MessageRequest overwriteQuestion(const fs::path& target)
@@ -37,7 +39,12 @@ protected:
         return { names.begin(), names.end() };
     }
 
+    // The dialog as the next click shows it.
+    SaveFileRequest saveDialog() const { return saveDialogRequest(folders); }
+    void save() { saveResults(dialogs, workbook, folders); }
+
     testing::TemporaryFolder folder;
+    SaveFolderMemory folders;
     const fs::path workbook = folder / "qarnet12345678.xls";
     // Bytes that a text conversion would change: the copy must be exact.
     const std::string built = std::string("\xD0\xCF\x11\xE0 workbook\r\n\0\x1A end", 20);
@@ -46,9 +53,9 @@ protected:
 
 TEST_F(SaveResultsTest, CancellingCopiesNothingAndStillSaysDone)
 {
-    dialogs.expect(kSaveDialog, "").expect(kDone);
+    dialogs.expect(saveDialog(), "").expect(kDone);
 
-    saveResults(dialogs, workbook);
+    save();
 
     EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls" }));
 }
@@ -57,9 +64,9 @@ TEST_F(SaveResultsTest, ANewNameGetsAnExactCopyUnderExactlyThatName)
 {
     for (const std::string name : { "plan", "Plan 2013 (März).xls" }) {
         const fs::path target = folder / name;
-        dialogs.expect(kSaveDialog, target.string()).expect(kDone);
+        dialogs.expect(saveDialog(), target.string()).expect(kDone);
 
-        saveResults(dialogs, workbook);
+        save();
 
         EXPECT_EQ(readText(target), built) << name;
         EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", name })) << name;
@@ -72,21 +79,23 @@ TEST_F(SaveResultsTest, AnExistingFileIsReplacedOnlyAfterYes)
     const fs::path target = folder / "plan.xls";
     writeText(target, "last year's plan");
 
-    dialogs.expect(kSaveDialog, target.string()).expect(overwriteQuestion(target), DialogAnswer::No).expect(kDone);
-    saveResults(dialogs, workbook);
+    dialogs.expect(saveDialog(), target.string()).expect(overwriteQuestion(target), DialogAnswer::No).expect(kDone);
+    save();
     EXPECT_EQ(readText(target), "last year's plan");
 
-    dialogs.expect(kSaveDialog, target.string()).expect(overwriteQuestion(target), DialogAnswer::Yes).expect(kDone);
-    saveResults(dialogs, workbook);
+    dialogs.expect(saveDialog(), target.string()).expect(overwriteQuestion(target), DialogAnswer::Yes).expect(kDone);
+    save();
     EXPECT_EQ(readText(target), built);
     EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", "plan.xls" }));
 }
 
 TEST_F(SaveResultsTest, SavingOverTheWorkbookItselfKeepsIt)
 {
-    dialogs.expect(kSaveDialog, workbook.string()).expect(overwriteQuestion(workbook), DialogAnswer::Yes).expect(kDone);
+    dialogs.expect(saveDialog(), workbook.string())
+        .expect(overwriteQuestion(workbook), DialogAnswer::Yes)
+        .expect(kDone);
 
-    saveResults(dialogs, workbook);
+    save();
 
     EXPECT_EQ(readText(workbook), built);
     EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls" }));
@@ -99,12 +108,12 @@ TEST_F(SaveResultsTest, AMissingWorkbookIsReportedAndLeavesAnExistingFileAlone)
     writeText(target, "last year's plan");
     const std::string reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
 
-    dialogs.expect(kSaveDialog, target.string()).expect(overwriteQuestion(target), DialogAnswer::Yes);
+    dialogs.expect(saveDialog(), target.string()).expect(overwriteQuestion(target), DialogAnswer::Yes);
     dialogs.expectErrorReport(
         "The workbook of the last build cannot be read from \"" + workbook.string() + "\": " + reason + ".",
         errorlocation::Form2PushButton6Click, 104);
     dialogs.expect(kDone);
-    saveResults(dialogs, workbook);
+    save();
 
     EXPECT_EQ(readText(target), "last year's plan");
     EXPECT_EQ(filesInFolder(), (Names { "plan.xls" }));
@@ -123,22 +132,52 @@ TEST_F(SaveResultsTest, ATargetThatCannotBeWrittenIsReported)
         { onAFolder, std::errc::is_a_directory },
     };
     for (const auto& c : cases) {
-        dialogs.expect(kSaveDialog, c.target.string());
+        dialogs.expect(saveDialog(), c.target.string());
         dialogs.expectErrorReport("The workbook cannot be saved as \"" + c.target.string()
                 + "\": " + std::make_error_code(c.reason).message() + ".",
             errorlocation::Form2PushButton6Click, 104);
         dialogs.expect(kDone);
 
-        saveResults(dialogs, workbook);
+        save();
     }
     EXPECT_TRUE(fs::is_empty(onAFolder));
     EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", "plans" }));
 }
 
+TEST_F(SaveResultsTest, TheDialogOffersBothFormatsAndOpensWhereTheLastSaveWent)
+{
+    const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    EXPECT_EQ(saveDialog(),
+        (SaveFileRequest { "Save File", "Excel Files (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|", documents }));
+    fs::create_directory(folder / "plans");
+    dialogs.expect(saveDialog(), (folder / "plans" / "plan.xls").string()).expect(kDone);
+    save();
+    EXPECT_EQ(saveDialog().folder, (folder / "plans").string());
+}
+
+TEST_F(SaveResultsTest, TheXlsxFilterWritesTheWorkbookAsXlsx)
+{
+    engine::BuiltinApplication application;
+    const std::unique_ptr<xl::Workbook> book = application.Workbooks()->Add();
+    application.Range("B2")->setFormulaR1C1("Cash flow");
+    book->SaveAs(workbook.string());
+    const std::string xls = readText(workbook);
+    const fs::path target = folder / "plan.xlsx";
+    writeText(target, "last year's plan");
+
+    dialogs.expect(saveDialog(), SaveFileAnswer { target.string(), 1 });
+    dialogs.expect(overwriteQuestion(target), DialogAnswer::Yes).expect(kDone);
+    save();
+
+    EXPECT_EQ(readText(target).substr(0, 4), std::string("PK\x03\x04"));
+    EXPECT_EQ(readText(workbook), xls);
+    EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", "plan.xlsx" }));
+}
+
 // Dialogs whose save dialog cannot be shown.
 class BrokenSaveDialog : public ScriptedDialogs {
 public:
-    std::string askSavePath(const SaveFileRequest&) override
+    SaveFileAnswer askSavePath(const SaveFileRequest&) override
     {
         throw std::runtime_error("The save dialog cannot be shown.");
     }
