@@ -2,9 +2,10 @@
 """Uses the desktop program as a person does, through the accessibility bus.
 
 Run inside an X display with a session bus (the test runs it under xvfb-run and
-dbus-run-session): starts the program, types a company, inserts an item, builds, saves twice
-(answering the overwrite question), goes back, closes, starts again and finds the settings
-kept. Every button of both windows must lie on the screen.
+dbus-run-session): starts the program, types a company, inserts an item, moves it and undoes
+the move from the keyboard, builds, zooms from the keyboard, saves twice (answering the
+overwrite question), goes back, closes, starts again and finds the settings kept. Every button
+of both windows must lie on the screen.
 
 Usage: desktop_by_hand.py PROGRAM WORK-FOLDER
 """
@@ -138,6 +139,21 @@ class Program:
             raise Failure(f"the program ended with status {self.process.returncode}")
 
 
+def click(node):
+    """Clicks the middle of a control with the mouse, through the X server."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    x, y = (box.x + box.width / 2) * scale, (box.y + box.height / 2) * scale
+    subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1"], check=True)
+    time.sleep(0.2)
+
+
+def keys(*names):
+    """Presses keys together as a person does (modifiers first), through the X server."""
+    subprocess.run(["xdotool", "key", "+".join(names)], check=True)
+    time.sleep(0.2)
+
+
 def session(executable, work):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=str(work / "config"), HOME=str(work))
     # Qt places widgets in logical pixels, the screen's pixels divided by the scale factor.
@@ -158,10 +174,22 @@ def session(executable, work):
     program.text_in(ask).queryEditableText().setTextContents("Web hosting")
     program.answer("Input New Row", "OK")
     wait_for("the new item", lambda: True if items.getChildAtIndex(rent + 1).name == "Web hosting" else None)
+    # Moved above "Rent" with the keyboard, and the move undone.
+    click(items.getChildAtIndex(rent + 1))
+    keys("Alt_L", "Up")
+    wait_for("the moved item", lambda: True if items.getChildAtIndex(rent).name == "Web hosting" else None)
+    keys("Control_L", "z")
+    wait_for("the undone move", lambda: True if items.getChildAtIndex(rent + 1).name == "Web hosting" else None)
 
     program.press("Start Creating Template")
     program.find("push button", "Save Results To Excel File")
     program.buttons_on_screen(None, width, height)
+    # Zoomed in from the keyboard: the picture grows, so the scroll bar reaches further.
+    bar = program.find("scroll bar", "Horizontal position").queryValue()
+    before = bar.maximumValue
+    click(program.find(("filler", "panel"), "Sheet picture"))
+    keys("Control_L", "plus")
+    wait_for("the zoomed picture", lambda: True if bar.maximumValue > before else None)
 
     for attempt in range(2):
         program.press("Save Results To Excel File")
