@@ -91,19 +91,11 @@ void ItemEditor::renameSelected(ReportingProcedure& procedure)
     if (isBlankAnswer(answer)) {
         return;
     }
-    int selectedPosition = 0;
-    bool systemItem = true;
-    if (!procedure.step(132, [&] { selectedPosition = m_list.selectedListIndex() + 1; })
-        || !procedure.step(134, [&] { systemItem = IsSystemItem(m_options.item(selectedPosition).name); })) {
+    const std::optional<int> selected = selectedOwnItem(procedure, 132, "rename");
+    if (!selected) {
         return;
     }
-    if (systemItem) {
-        procedure.step(136, [&] {
-            m_dialogs.showMessage(
-                MessageRequest::information("You can't rename this row.\r\nIt is reserved for system use."));
-        });
-        return;
-    }
+    const int selectedPosition = *selected;
     if (isTooShortName(answer)) {
         procedure.step(138, [&] {
             m_dialogs.showMessage(
@@ -148,23 +140,33 @@ void ItemEditor::deleteSelected(ReportingProcedure& procedure)
 void ItemEditor::moveSelected(int by)
 {
     ReportingProcedure procedure(m_dialogs, errorlocation::Form1PushButton2Click);
-    int selectedPosition = 0;
-    bool systemItem = true;
-    if (!procedure.step(180, [&] { selectedPosition = m_list.selectedListIndex() + 1; })
-        || !procedure.step(182, [&] { systemItem = IsSystemItem(m_options.item(selectedPosition).name); })) {
+    const std::optional<int> selected = selectedOwnItem(procedure, 180, "move");
+    if (!selected) {
         return;
     }
-    if (systemItem) {
-        procedure.step(184, [&] {
-            m_dialogs.showMessage(
-                MessageRequest::information("You can't move this row.\r\nIt is reserved for system use."));
-        });
-        return;
-    }
+    const int selectedPosition = *selected;
     if (selectedPosition + by < 1 || selectedPosition + by > m_options.count()) {
         return;
     }
     lockedStep(procedure, 186, [&] { m_options.moveItem(selectedPosition, by); });
+}
+
+std::optional<int> ItemEditor::selectedOwnItem(ReportingProcedure& procedure, int line, std::string_view verb)
+{
+    int selectedPosition = 0;
+    bool systemItem = true;
+    if (!procedure.step(line, [&] { selectedPosition = m_list.selectedListIndex() + 1; })
+        || !procedure.step(line + 2, [&] { systemItem = IsSystemItem(m_options.item(selectedPosition).name); })) {
+        return std::nullopt;
+    }
+    if (systemItem) {
+        procedure.step(line + 4, [&] {
+            m_dialogs.showMessage(MessageRequest::information(
+                "You can't " + std::string(verb) + " this row.\r\nIt is reserved for system use."));
+        });
+        return std::nullopt;
+    }
+    return selectedPosition;
 }
 
 bool ItemEditor::stopsAtExisting(ReportingProcedure& procedure, int line, const std::string& answer)

@@ -6,6 +6,7 @@
 #include "shell/dialogs.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,9 @@ private:
     // then that item becomes the selected entry (statements line + 2 to line + 8). True when
     // the command stops here: an item matched, or the lookup failed and was reported.
     bool stopsAtExisting(ReportingProcedure& procedure, int line, const std::string& answer);
+    // The selected position (from 1) when the selected item is not a system row; a system row
+    // is refused with "You can't <verb> this row." Lines: line, line + 2, line + 4.
+    std::optional<int> selectedOwnItem(ReportingProcedure& procedure, int line, std::string_view verb);
     // Three statements from line on: lock the drawing, change, release the lock. The release
     // runs even when the change failed and was reported. True when the change completed.
     template <typename Change> bool lockedStep(ReportingProcedure& procedure, int line, Change&& change);
