@@ -279,15 +279,9 @@ std::vector<std::uint32_t> rootChildren(const std::vector<RawEntry>& entries)
     return children;
 }
 
-} // namespace
-
-CompoundFileReader::CompoundFileReader(std::span<const std::uint8_t> file)
-    : m_file(file)
+// The directory's entries, in the order of their ids; the first must be the root entry.
+std::vector<RawEntry> readDirectory(std::span<const std::uint8_t> file, SectorTables& tables)
 {
-    checkHeader(file);
-    SectorTables tables(file);
-    tables.setFat(readFat(file, tables));
-
     const auto directorySectors
         = tables.walk(loadU32(&file[kHeaderFirstDirectorySector]), kOwnerDirectory, "directory");
     if (directorySectors.empty()) {
@@ -302,26 +296,67 @@ CompoundFileReader::CompoundFileReader(std::span<const std::uint8_t> file)
     if (raw[0].type != kTypeRoot) {
         throw FormatError("the first directory entry is not the root entry");
     }
+    return raw;
+}
 
-    // The mini stream lives in the root entry's chain, the mini FAT in its own.
-    const RawEntry& root = raw[0];
-    std::vector<std::uint32_t> miniFat;
-    std::size_t miniSectorCount = 0;
-    if (root.size > 0) {
-        m_miniStreamSectors = tables.walk(root.start, kOwnerMiniStream, "mini stream");
-        if (root.size > m_miniStreamSectors.size() * kSectorSize) {
+// The mini stream, which small streams live in: its sectors in the root entry's chain, its FAT,
+// and which stream owns each of its mini sectors so far.
+struct MiniStream {
+    std::vector<std::uint32_t> sectors;
+    std::vector<std::uint32_t> fat;
+    std::vector<int> owner;
+
+    MiniStream(std::span<const std::uint8_t> file, SectorTables& tables, const RawEntry& root)
+    {
+        if (root.size == 0) {
+            return;
+        }
+        sectors = tables.walk(root.start, kOwnerMiniStream, "mini stream");
+        if (root.size > sectors.size() * kSectorSize) {
             throw FormatError("the mini stream is larger than its sector chain");
         }
-        miniSectorCount = static_cast<std::size_t>((root.size + kMiniSectorSize - 1) / kMiniSectorSize);
-        const std::uint32_t firstMiniFat = loadU32(&file[kHeaderFirstMiniFatSector]);
-        const auto miniFatSectors = tables.walk(firstMiniFat, kOwnerMiniFat, "mini FAT");
-        const std::vector<std::uint8_t> bytes = readChainBytes(tables, miniFatSectors);
-        miniFat.resize(bytes.size() / 4);
-        for (std::size_t k = 0; k < miniFat.size(); ++k) {
-            miniFat[k] = loadU32(bytes.data() + 4 * k);
+        owner.assign(static_cast<std::size_t>((root.size + kMiniSectorSize - 1) / kMiniSectorSize), kOwnerNone);
+        const auto fatSectors = tables.walk(loadU32(&file[kHeaderFirstMiniFatSector]), kOwnerMiniFat, "mini FAT");
+        const std::vector<std::uint8_t> bytes = readChainBytes(tables, fatSectors);
+        fat.resize(bytes.size() / 4);
+        for (std::size_t k = 0; k < fat.size(); ++k) {
+            fat[k] = loadU32(bytes.data() + 4 * k);
         }
     }
-    std::vector<int> miniOwner(miniSectorCount, kOwnerNone);
+
+    // The mini sectors of one stream, claimed for it; a chain that leaves the mini stream, loops
+    // or meets another stream's sector is refused.
+    std::vector<std::uint32_t> claim(std::uint32_t start, int stream, const std::string& what)
+    {
+        std::vector<std::uint32_t> chain;
+        for (std::uint32_t mini = start; mini != kEndOfChain; mini = fat[mini]) {
+            if (mini >= owner.size() || mini >= fat.size()) {
+                throw FormatError("the " + what + " points outside the mini stream");
+            }
+            if (owner[mini] == stream) {
+                throw FormatError("the mini sector chain of the " + what + " loops");
+            }
+            if (owner[mini] != kOwnerNone) {
+                throw FormatError("the " + what + " shares a mini sector with another stream");
+            }
+            owner[mini] = stream;
+            chain.push_back(mini);
+        }
+        return chain;
+    }
+};
+
+} // namespace
+
+CompoundFileReader::CompoundFileReader(std::span<const std::uint8_t> file)
+    : m_file(file)
+{
+    checkHeader(file);
+    SectorTables tables(file);
+    tables.setFat(readFat(file, tables));
+    const std::vector<RawEntry> raw = readDirectory(file, tables);
+    MiniStream mini(file, tables, raw[0]);
+    m_miniStreamSectors = mini.sectors;
 
     int owner = kOwnerFirstStream;
     for (std::uint32_t id : rootChildren(raw)) {
@@ -333,31 +368,13 @@ CompoundFileReader::CompoundFileReader(std::span<const std::uint8_t> file)
             if (entry.size > file.size()) {
                 throw FormatError("the " + what + " claims " + number(entry.size) + " bytes, more than the file holds");
             }
-            if (entry.size >= kMiniStreamCutoff) {
-                chain.sectors = tables.walk(entry.start, owner, what);
-                if (entry.size > chain.sectors.size() * kSectorSize) {
-                    throw FormatError("the " + what + " is larger than its sector chain");
-                }
-            } else {
-                chain.inMiniStream = true;
-                std::uint32_t mini = entry.start;
-                while (mini != kEndOfChain) {
-                    if (mini >= miniSectorCount || mini >= miniFat.size()) {
-                        throw FormatError("the " + what + " points outside the mini stream");
-                    }
-                    if (miniOwner[mini] == owner) {
-                        throw FormatError("the mini sector chain of the " + what + " loops");
-                    }
-                    if (miniOwner[mini] != kOwnerNone) {
-                        throw FormatError("the " + what + " shares a mini sector with another stream");
-                    }
-                    miniOwner[mini] = owner;
-                    chain.sectors.push_back(mini);
-                    mini = miniFat[mini];
-                }
-                if (entry.size > chain.sectors.size() * kMiniSectorSize) {
-                    throw FormatError("the " + what + " is larger than its mini sector chain");
-                }
+            chain.inMiniStream = entry.size < kMiniStreamCutoff;
+            chain.sectors
+                = chain.inMiniStream ? mini.claim(entry.start, owner, what) : tables.walk(entry.start, owner, what);
+            const std::size_t sectorSize = chain.inMiniStream ? kMiniSectorSize : kSectorSize;
+            if (entry.size > chain.sectors.size() * sectorSize) {
+                throw FormatError(
+                    "the " + what + " is larger than its " + (chain.inMiniStream ? "mini " : "") + "sector chain");
             }
         }
         ++owner;
