@@ -50,7 +50,7 @@ struct LargeWindow {
     CannedDialogs dialogs;
     engine::BuiltinApplicationFactory spreadsheets;
     Form1 form { { store, dialogs, spreadsheets, std::filesystem::temp_directory_path(), [] { return 2031; },
-        [] { return 0.5; }, [](std::string_view) {}, std::nullopt } };
+        [] { return 0.5; }, [](const std::filesystem::path&) {}, std::nullopt } };
     ItemEditor editor { form.options(), form, form, dialogs };
 };
 
