@@ -5,6 +5,7 @@
 #include "spreadsheet/numberformat/errortext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
@@ -38,6 +39,31 @@ std::string cellName(CellPosition position)
 {
     return columnLetters(position.column) + std::to_string(position.row);
 }
+
+// The library's record of the sheet's used range, put back as it was when this goes.
+class SheetDimension {
+public:
+    explicit SheetDimension(lxw_worksheet* sheet)
+        : m_sheet(sheet)
+        , m_rows { sheet->dim_rowmin, sheet->dim_rowmax }
+        , m_columns { sheet->dim_colmin, sheet->dim_colmax }
+    {
+    }
+    SheetDimension(const SheetDimension&) = delete;
+    SheetDimension& operator=(const SheetDimension&) = delete;
+    ~SheetDimension()
+    {
+        m_sheet->dim_rowmin = m_rows[0];
+        m_sheet->dim_rowmax = m_rows[1];
+        m_sheet->dim_colmin = m_columns[0];
+        m_sheet->dim_colmax = m_columns[1];
+    }
+
+private:
+    lxw_worksheet* m_sheet;
+    std::array<lxw_row_t, 2> m_rows;
+    std::array<lxw_col_t, 2> m_columns;
+};
 
 class SheetWriter {
 public:
@@ -83,8 +109,12 @@ private:
 
     // Every column in runs of equal width and format. Each carries a format, the default one
     // too, so that an empty cell shows the workbook's font and not the file format's default.
+    // A column's format is not a cell: the sheet's dimension stays the range of its cells, as
+    // before. (The library widens it to the last formatted column, XFD, and then scans that
+    // width for every row it writes.)
     void writeColumns()
     {
+        const SheetDimension cells(m_target);
         int first = 1;
         ColumnLook look = columnLook(1);
         for (int column = 2; column <= kXlsxColumns + 1; ++column) {

@@ -90,6 +90,8 @@ TEST(XlsxInterop, OpenpyxlReadsTheWorkbookAsBuilt)
     EXPECT_EQ(fact(facts, "cell 0 R60"), "f '=$A$1+R59+A60'");
     EXPECT_EQ(fact(facts, "cell 0 IV61"), "f '=#REF!'");
     EXPECT_TRUE(facts.count("merged 0 R62:T63"));
+    // Formatted columns reach XFD, but the used range is that of the cells.
+    EXPECT_EQ(fact(facts, "dimension 0"), "B1:IV63");
 
     const std::string grid = "left=thin:808080 right=thin:808080 top=thin:808080 bottom=thin:808080";
     expectWords(facts, "format 0 B2", "font=Arial/19/bold/upright/37525F");

@@ -97,6 +97,9 @@ def main(path):
             margins.left, margins.right, margins.top, margins.bottom, margins.header, margins.footer))
         if sheet.print_area:
             print("name Print_Area %d %s" % (index, sheet.print_area))
+    # The used range as the file states it (read-only mode takes it from the file, not the cells).
+    for index, sheet in enumerate(openpyxl.load_workbook(path, read_only=True).worksheets):
+        print("dimension %d %s" % (index, sheet.calculate_dimension()))
 
 
 if __name__ == "__main__":
