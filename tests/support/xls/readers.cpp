@@ -141,7 +141,7 @@ std::map<std::string, std::string> openpyxlFacts(const std::filesystem::path& fi
 {
     return keyedFacts(runPythonScript("openpyxl_dump.py", { file.string() }),
         { { "package", 0 }, { "created", 0 }, { "normal", 0 }, { "cell", 2 }, { "format", 2 }, { "row", 2 },
-            { "column", 2 }, { "merged", 2 } });
+            { "column", 2 }, { "merged", 2 }, { "condition", 2 } });
 }
 
 std::vector<std::string> lines(const std::string& text)

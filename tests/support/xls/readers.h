@@ -54,7 +54,8 @@ std::map<std::string, std::string> libreOfficeFacts(
 // What openpyxl_dump.py prints about an .xlsx file: "package" -> "ok", "created" -> the time,
 // "cell 0 B2" -> "s 'Cash flow'", "format 0 B2" -> "font=Arial/19/bold/...", "row 0 2" -> "27.75",
 // "column 0 B" -> "32.7109", "merged 0 H2:L2" -> "", "page 0" -> "orientation=landscape ...",
-// "name Print_Area" -> "0 ['$A$1:$P$53']".
+// "name Print_Area" -> "0 ['$A$1:$P$53']", "freeze 0" -> "C5",
+// "condition 0 C13:P13" -> "cellIs lessThan 0 FF0000".
 std::map<std::string, std::string> openpyxlFacts(const std::filesystem::path& file);
 
 // Lines of text split at '\n', without empty lines.
