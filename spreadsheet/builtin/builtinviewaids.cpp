@@ -58,17 +58,17 @@ public:
     {
     }
 
-    std::string Name() const override { return refuse(); }
+    std::string Name() const override { refuse(); }
     void setName(const std::string&) override { refuse(); }
-    std::string FontStyle() const override { return refuse(); }
+    std::string FontStyle() const override { refuse(); }
     void setFontStyle(const std::string&) override { refuse(); }
-    double Size() const override { return (refuse(), 0.0); }
+    double Size() const override { refuse(); }
     void setSize(double) override { refuse(); }
     int ColorIndex() const override { return fontColorToContract(format().fontColorIndex); }
     void setColorIndex(int colorIndex) override { format().fontColorIndex = fontColorFrom(colorIndex); }
 
 private:
-    [[noreturn]] static std::string refuse()
+    [[noreturn]] static void refuse()
     {
         throw xl::Error("A conditional format's font takes only a colour (ColorIndex).");
     }
