@@ -120,10 +120,7 @@ void writeTotalFormulas(
     if (formula.empty()) {
         return;
     }
-    // The pre-startup column has no period before it: its opening cash is typed in.
-    const bool carriedOver = list.at(position).totalKind == TotalKind::Other;
-    const int firstColumn = carriedOver ? kFirstPeriodColumn : kPreStartupColumn;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
+    for (int column = firstFormulaColumn(list.at(position)); column <= lastColumn; ++column) {
         sheet.PutCell(ColumnLetters(column) + row, formula, true);
     }
 }
@@ -138,6 +135,24 @@ void writeSpacerRow(SheetWriter& sheet, const std::string& row)
 }
 
 } // namespace
+
+int firstFormulaColumn(const TemplateItem& item)
+{
+    if (item.linkage.empty()) {
+        return 0;
+    }
+    switch (item.totalKind) {
+    case TotalKind::Other:
+        // The pre-startup column has no period before it: its opening cash is typed in.
+        return kFirstPeriodColumn;
+    case TotalKind::Sum:
+    case TotalKind::Dif:
+        return kPreStartupColumn;
+    case TotalKind::None:
+        break;
+    }
+    return 0;
+}
 
 int numberItemRows(std::vector<TemplateItem>& items)
 {

@@ -12,6 +12,10 @@ namespace penmoor {
 // the last item row is that number + 4.
 int numberItemRows(std::vector<TemplateItem>& items);
 
+// The first column that receives the item's total formula: C for a sum or difference, D for
+// the opening cash carried over from the previous period; 0 for a row without formulas.
+int firstFormulaColumn(const TemplateItem& item);
+
 // Every item's row as numbered: its height and label, the spacer row above a section heading,
 // the shading of headings and totals, and the formulas of total rows in every column from C
 // (from D for the opening cash carried over from the previous period) to the total column.

@@ -7,6 +7,7 @@
 #include "report/sheetheader.h"
 #include "report/sheetstyling.h"
 #include "report/sheetwriter.h"
+#include "report/workingaids.h"
 
 #include <utility>
 
@@ -44,6 +45,7 @@ void TwelveMonthCashFlow::WriteCashFlowSheet()
 
     sheet.SetupPage(printArea);
     sheet.Select("C5");
+    addWorkingAids(sheet, m_plan.items, lastColumn);
 }
 
 void TwelveMonthCashFlow::markItemListIncluded()

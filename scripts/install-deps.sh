@@ -15,7 +15,7 @@ packages=(
     # fonts: Liberation Sans is metric-compatible with Arial, used by the sheet picture
     fonts-liberation
     # independent readers of the .xls and .xlsx files, used by the format tests
-    python3 python3-xlrd python3-olefile python3-openpyxl gnumeric libreoffice-calc-nogui
+    python3 python3-xlrd python3-olefile python3-openpyxl gnumeric libreoffice-calc-nogui python3-uno
     # looking at the program: a virtual display, screenshots, PDF to PNG, driving it by mouse
     xvfb xauth x11-apps imagemagick poppler-utils xdotool
     # using the program as a person does: the accessibility bus and an X client for closing windows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/contract/window.h"
 #include "automation/contract/workbook.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ public:
     virtual std::unique_ptr<xl::Range> ActiveCell() = 0;
     virtual std::unique_ptr<xl::Workbook> ActiveWorkbook() = 0;
     virtual std::unique_ptr<xl::Worksheet> ActiveSheet() = 0;
+    virtual std::unique_ptr<xl::Window> ActiveWindow() = 0;
 
     virtual double InchesToPoints(double inches) const = 0;
     // Ends the application; open workbooks are closed without saving.

@@ -32,6 +32,15 @@ inline constexpr int kLineStyleNone = -4142;
 inline constexpr int kColorIndexAutomatic = -4105;
 inline constexpr int kColorIndexNone = -4142;
 
+// FormatConditions.Add: the kind of condition and the comparison of the cell's value
+inline constexpr int kConditionCellValue = 1;
+inline constexpr int kOperatorEqual = 3;
+inline constexpr int kOperatorNotEqual = 4;
+inline constexpr int kOperatorGreater = 5;
+inline constexpr int kOperatorLess = 6;
+inline constexpr int kOperatorGreaterEqual = 7;
+inline constexpr int kOperatorLessEqual = 8;
+
 // PageSetup
 inline constexpr int kPrintNoComments = -4142;
 inline constexpr int kPrintCommentsInPlace = 16;

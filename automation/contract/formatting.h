@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace xl {
@@ -47,6 +48,27 @@ public:
     virtual void setColorIndex(int colorIndex) = 0;
     virtual int LineStyle() const = 0;
     virtual void setLineStyle(int lineStyle) = 0;
+};
+
+// A conditional format of a range: where the condition holds, the cell shows this font.
+class FormatCondition {
+public:
+    virtual ~FormatCondition() = default;
+
+    // The font of the cells that meet the condition.
+    virtual std::unique_ptr<xl::Font> Font() = 0;
+};
+
+// The conditional formats of a range.
+class FormatConditions {
+public:
+    virtual ~FormatConditions() = default;
+
+    // Those that cover exactly this range.
+    virtual int count() const = 0;
+    // A new condition on the range: type kConditionCellValue compares each cell's value with
+    // formula1 ("=0") by the operator (kOperatorEqual ... kOperatorLessEqual).
+    virtual std::unique_ptr<xl::FormatCondition> Add(int type, int comparison, const std::string& formula1) = 0;
 };
 
 } // namespace xl

@@ -60,6 +60,11 @@ public:
     virtual std::unique_ptr<xl::Font> Font() = 0;
     virtual std::unique_ptr<xl::Interior> Interior() = 0;
     virtual std::unique_ptr<xl::Border> Borders(int edge) = 0;
+    virtual std::unique_ptr<xl::FormatConditions> FormatConditions() = 0;
+    // Whether the cells refuse changes once their sheet is protected; every cell is locked
+    // until told otherwise.
+    virtual bool Locked() const = 0;
+    virtual void setLocked(bool locked) = 0;
 
     // Cell entry with the application's rules: "=" starts an R1C1 formula, a number, a
     // percentage or a date becomes a value, a leading apostrophe makes the rest text, anything

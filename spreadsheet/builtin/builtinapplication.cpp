@@ -2,6 +2,7 @@
 
 #include "automation/contract/error.h"
 #include "spreadsheet/builtin/builtinrange.h"
+#include "spreadsheet/builtin/builtinviewaids.h"
 #include "spreadsheet/builtin/builtinworkbook.h"
 #include "spreadsheet/builtin/builtinworksheet.h"
 #include "spreadsheet/builtin/session.h"
@@ -158,6 +159,12 @@ std::unique_ptr<xl::Workbook> BuiltinApplication::ActiveWorkbook()
 std::unique_ptr<xl::Worksheet> BuiltinApplication::ActiveSheet()
 {
     return std::make_unique<BuiltinWorksheet>(activeSheet(m_state));
+}
+
+std::unique_ptr<xl::Window> BuiltinApplication::ActiveWindow()
+{
+    state();
+    return std::make_unique<BuiltinWindow>(m_state);
 }
 
 double BuiltinApplication::InchesToPoints(double inches) const

@@ -43,6 +43,7 @@ public:
     std::unique_ptr<xl::Range> ActiveCell() override;
     std::unique_ptr<xl::Workbook> ActiveWorkbook() override;
     std::unique_ptr<xl::Worksheet> ActiveSheet() override;
+    std::unique_ptr<xl::Window> ActiveWindow() override;
 
     double InchesToPoints(double inches) const override;
     void Quit() override;

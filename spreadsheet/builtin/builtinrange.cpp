@@ -3,6 +3,7 @@
 #include "automation/contract/error.h"
 #include "base/text.h"
 #include "spreadsheet/builtin/builtinformatting.h"
+#include "spreadsheet/builtin/builtinviewaids.h"
 #include "spreadsheet/builtin/contractvalues.h"
 #include "spreadsheet/formula/cellentry.h"
 #include "spreadsheet/formula/evaluation.h"
@@ -248,6 +249,21 @@ std::unique_ptr<xl::Border> BuiltinRange::Borders(int edge)
 {
     const BorderIndex border = borderIndexFrom(edge);
     return std::make_unique<BuiltinBorder>(m_target, border);
+}
+
+std::unique_ptr<xl::FormatConditions> BuiltinRange::FormatConditions()
+{
+    return std::make_unique<BuiltinFormatConditions>(m_target.sheet(), region());
+}
+
+bool BuiltinRange::Locked() const
+{
+    return m_target.topLeftStyle().locked;
+}
+
+void BuiltinRange::setLocked(bool locked)
+{
+    m_target.format([&](CellStyle& style) { style.locked = locked; });
 }
 
 std::string BuiltinRange::FormulaR1C1() const

@@ -43,6 +43,9 @@ public:
     std::unique_ptr<xl::Font> Font() override;
     std::unique_ptr<xl::Interior> Interior() override;
     std::unique_ptr<xl::Border> Borders(int edge) override;
+    std::unique_ptr<xl::FormatConditions> FormatConditions() override;
+    bool Locked() const override;
+    void setLocked(bool locked) override;
 
     std::string FormulaR1C1() const override;
     void setFormulaR1C1(const std::string& text) override;

@@ -357,7 +357,8 @@ private:
         }
         const int ascent = m_metrics.ascent(format.font);
         const int descent = m_metrics.descent(format.font);
-        const std::uint32_t rgb = textColor(format, shown.color);
+        const std::uint32_t rgb
+            = cell.conditionColorIndex ? colorOf(*cell.conditionColorIndex) : textColor(format, shown.color);
         long long baseline = firstBaseline(format, span, static_cast<int>(lines.size()));
         for (std::string& line : lines) {
             if (!line.empty() && baseline - ascent < clip.bottom && baseline + descent > clip.top) {

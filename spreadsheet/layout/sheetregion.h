@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct CellValue {
     int row = 0;
     int column = 0;
     xl::Value value;
+    // The font colour a conditional format gives this value, over the format's own colours.
+    std::optional<int> conditionColorIndex;
 };
 
 struct CellBlock {

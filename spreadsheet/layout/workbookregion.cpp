@@ -142,6 +142,12 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
         cell.row = position.row - visible.firstRow;
         cell.column = position.column - visible.firstColumn;
         cell.value = valueOf(content);
+        if (const double* number = std::get_if<double>(&cell.value)) {
+            const auto color = sheet.conditionalFontColor(position, *number);
+            if (color && *color != engine::kAutomaticColor) {
+                cell.conditionColorIndex = *color;
+            }
+        }
         region.values.push_back(std::move(cell));
     });
 

@@ -225,6 +225,16 @@ void Sheet::select(const Region& selection, CellPosition activeCell)
     m_activeCell = selection.contains(activeCell) ? activeCell : selection.topLeft();
 }
 
+std::optional<std::uint8_t> Sheet::conditionalFontColor(CellPosition position, double value) const
+{
+    for (const ConditionalFormat& format : m_conditionalFormats) {
+        if (format.cells.contains(position) && format.holdsFor(value)) {
+            return format.fontColorIndex;
+        }
+    }
+    return std::nullopt;
+}
+
 Region Sheet::usedRange() const
 {
     int firstRow = INT_MAX, lastRow = 0, firstColumn = INT_MAX, lastColumn = 0;

@@ -5,6 +5,7 @@
 #include "spreadsheet/workbook/pagesetup.h"
 #include "spreadsheet/workbook/style.h"
 #include "spreadsheet/workbook/styleruns.h"
+#include "spreadsheet/workbook/viewaids.h"
 
 #include <array>
 #include <cstdint>
@@ -139,6 +140,15 @@ public:
     // The active cell must lie in the selection.
     void select(const Region& selection, CellPosition activeCell);
 
+    const FrozenPanes& frozenPanes() const { return m_frozenPanes; }
+    void setFrozenPanes(FrozenPanes panes) { m_frozenPanes = panes; }
+
+    // In the order they were added; where several cover a cell, the first that holds wins.
+    const std::vector<ConditionalFormat>& conditionalFormats() const { return m_conditionalFormats; }
+    std::vector<ConditionalFormat>& conditionalFormats() { return m_conditionalFormats; }
+    // The font colour the conditional formats give a cell's number, if any does.
+    std::optional<std::uint8_t> conditionalFontColor(CellPosition position, double value) const;
+
     // From the first to the last row and column that hold content, a format of their own, or a
     // row height or column width that was set; A1 alone on an empty sheet.
     Region usedRange() const;
@@ -163,6 +173,8 @@ private:
     std::array<ColumnData, kMaxColumns> m_columns {};
     std::vector<Region> m_mergedAreas;
     PageSetup m_pageSetup;
+    FrozenPanes m_frozenPanes;
+    std::vector<ConditionalFormat> m_conditionalFormats;
     Region m_selection;
     CellPosition m_activeCell;
     std::uint64_t m_contentVersion = 0;

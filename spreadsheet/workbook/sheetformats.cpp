@@ -147,6 +147,11 @@ void Sheet::restyleRows(const Region& region, const StyleMap& map, bool wholeRow
 
 void Sheet::clearFormats(const Region& region)
 {
+    // Conditional formats go with the blocks they cover whole.
+    std::erase_if(m_conditionalFormats, [&](const ConditionalFormat& format) {
+        return region.contains(format.cells.topLeft())
+            && region.contains({ format.cells.lastRow, format.cells.lastColumn });
+    });
     if (region.isWholeSheet()) {
         m_sheetStyle = kDefaultStyleId;
         for (ColumnData& column : m_columns) {

@@ -17,7 +17,9 @@ std::size_t CellStyleHash::operator()(const CellStyle& style) const
 {
     std::size_t seed = std::hash<std::string>()(style.font.name);
     combine(seed, std::hash<double>()(style.font.sizePoints));
-    combine(seed, (style.font.bold ? 1u : 0u) | (style.font.italic ? 2u : 0u) | (style.wrapText ? 4u : 0u));
+    combine(seed,
+        (style.font.bold ? 1u : 0u) | (style.font.italic ? 2u : 0u) | (style.wrapText ? 4u : 0u)
+            | (style.locked ? 8u : 0u));
     combine(seed, style.font.colorIndex);
     combine(seed, std::hash<std::string>()(style.numberFormat));
     combine(seed, style.fillColorIndex);

@@ -69,6 +69,7 @@ struct CellStyle {
     HorizontalAlignment horizontal = HorizontalAlignment::General;
     VerticalAlignment vertical = VerticalAlignment::Bottom;
     bool wrapText = false;
+    bool locked = true; // refuses changes once the sheet is protected
 
     Edge& edge(EdgeSide side) { return edges[static_cast<std::size_t>(side)]; }
     const Edge& edge(EdgeSide side) const { return edges[static_cast<std::size_t>(side)]; }

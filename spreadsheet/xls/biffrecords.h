@@ -38,6 +38,7 @@ inline constexpr std::uint16_t kFont = 0x0031;
 inline constexpr std::uint16_t kContinue = 0x003C;
 inline constexpr std::uint16_t kWindow1 = 0x003D;
 inline constexpr std::uint16_t kBackup = 0x0040;
+inline constexpr std::uint16_t kPane = 0x0041;
 inline constexpr std::uint16_t kCodePage = 0x0042;
 inline constexpr std::uint16_t kDefColWidth = 0x0055;
 inline constexpr std::uint16_t kWriteAccess = 0x005C;
@@ -72,6 +73,8 @@ inline constexpr std::uint16_t kUsesElfs = 0x0160;
 inline constexpr std::uint16_t kDsf = 0x0161;
 inline constexpr std::uint16_t kSupBook = 0x01AE;
 inline constexpr std::uint16_t kProt4Rev = 0x01AF;
+inline constexpr std::uint16_t kCondFmt = 0x01B0;
+inline constexpr std::uint16_t kCf = 0x01B1;
 inline constexpr std::uint16_t kRefreshAll = 0x01B7;
 inline constexpr std::uint16_t kProt4RevPass = 0x01BC;
 inline constexpr std::uint16_t kDimensions = 0x0200;
@@ -94,6 +97,12 @@ inline constexpr std::uint16_t kBof = 0x0809;
 inline constexpr std::uint16_t kBiff8Version = 0x0600;
 inline constexpr std::uint16_t kBofGlobals = 0x0005;
 inline constexpr std::uint16_t kBofWorksheet = 0x0010;
+
+// The panes of a window, as SELECTION and PANE number them.
+inline constexpr std::uint8_t kPaneBottomRight = 0;
+inline constexpr std::uint8_t kPaneTopRight = 1;
+inline constexpr std::uint8_t kPaneBottomLeft = 2;
+inline constexpr std::uint8_t kPaneTopLeft = 3;
 
 // Sheet limits of the format.
 inline constexpr int kMaxRows = 65536;

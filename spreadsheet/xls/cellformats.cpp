@@ -136,6 +136,7 @@ void CellFormatTable::addXf(const CellStyle& style, StyleId id)
     xf.horizontal = horizontalCode(style.horizontal);
     xf.vertical = verticalCode(style.vertical);
     xf.wrap = style.wrapText;
+    xf.locked = style.locked;
     xf.usedAttributes = kAllAttributesOwn;
     // The model's edges and the file's are both in the order left, right, top, bottom.
     for (std::size_t side = 0; side < 4; ++side) {

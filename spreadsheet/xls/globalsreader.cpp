@@ -192,6 +192,7 @@ CellStyle WorkbookGlobals::convert(std::uint16_t index) const
     style.horizontal = horizontal(xf.horizontal);
     style.vertical = vertical(xf.vertical);
     style.wrapText = xf.wrap;
+    style.locked = xf.locked;
     for (std::size_t side = 0; side < 4; ++side) {
         style.edges[side].line = lineStyle(xf.borderStyle[side]);
         if (style.edges[side].line != LineStyle::None) {

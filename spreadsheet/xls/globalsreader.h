@@ -39,10 +39,12 @@ public:
     engine::StyleId style(std::uint16_t xf, engine::StyleTable& styles);
     // The number format text of an XF.
     std::string numberFormat(std::uint16_t xf) const;
+    // The model's colour index of a file colour (icv): palette colours by number, the fixed
+    // colours by the palette entry of the same colour, anything else automatic.
+    std::uint8_t colourIndex(std::uint16_t icv) const;
 
 private:
     engine::CellStyle convert(std::uint16_t xf) const;
-    std::uint8_t colourIndex(std::uint16_t icv) const;
     std::uint8_t fixedColourIndex(std::uint16_t icv) const;
 
     std::vector<FontRecord> m_fonts;

@@ -11,6 +11,7 @@
 #include "spreadsheet/xls/rk.h"
 #include "spreadsheet/xls/sheetrecords.h"
 #include "spreadsheet/xls/units.h"
+#include "spreadsheet/xls/viewrecords.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,9 @@ using namespace engine;
 
 constexpr std::uint8_t kPtgExp = 0x01;
 constexpr std::uint16_t kWindow2Active = 0x0400;
+constexpr std::uint16_t kWindow2Frozen = 0x0008;
+// Far more conditional formats than a sheet ever needs; a file that asks for more is refused.
+constexpr std::size_t kMaxConditionalFormats = 1 << 16;
 constexpr double kMaxRowHeightPoints = 409;
 constexpr double kMaxMarginInches = 49;
 constexpr int kMinZoom = 10;
@@ -264,10 +268,49 @@ private:
 
     void readWindow2(const Record& record)
     {
-        m_active = (ByteReader(record.body, "the WINDOW2 record").u16() & kWindow2Active) != 0;
+        const std::uint16_t flags = ByteReader(record.body, "the WINDOW2 record").u16();
+        m_active = (flags & kWindow2Active) != 0;
+        m_frozen = (flags & kWindow2Frozen) != 0;
     }
 
-    void readSelection(const Record& record) { m_selection = parseSelection(record.body); }
+    // Frozen panes count; a split that the user drags is only a view and is left out.
+    void readPane(const Record& record)
+    {
+        const PaneRecord pane = parsePane(record.body);
+        m_activePane = pane.activePane;
+        if (m_frozen && pane.rows < kMaxRows && pane.columns < kMaxColumns) {
+            m_sheet.setFrozenPanes({ pane.rows, pane.columns });
+        }
+    }
+
+    // One SELECTION per pane; the active pane's is the sheet's selection.
+    void readSelection(const Record& record)
+    {
+        SelectionRecord selection = parseSelection(record.body);
+        if (!m_selection || selection.pane == m_activePane) {
+            m_selection = std::move(selection);
+        }
+    }
+
+    void readCondFmt(const Record& record) { m_conditionAreas = parseCondFmt(record.body); }
+
+    // A condition this model keeps applies to the areas of the CONDFMT before it.
+    void readCf(const Record& record)
+    {
+        const std::optional<CellValueCondition> condition = parseCf(record.body);
+        if (!condition) {
+            return;
+        }
+        const std::uint8_t colour = m_globals.colourIndex(condition->fontColour);
+        if (m_sheet.conditionalFormats().size() + m_conditionAreas.size() > kMaxConditionalFormats) {
+            throw FormatError("a worksheet has more conditional formats than this reader takes");
+        }
+        for (const CellArea& area : m_conditionAreas) {
+            const Region cells { area.firstRow + 1, area.firstColumn + 1, area.lastRow + 1, area.lastColumn + 1 };
+            m_sheet.conditionalFormats().push_back(
+                { cells, static_cast<Comparison>(condition->comparison - 3), condition->operand, colour });
+        }
+    }
 
     // LEFTMARGIN, RIGHTMARGIN, TOPMARGIN and BOTTOMMARGIN.
     void readMargin(const Record& record) { margin(record.type, parseDouble(record.body, "a margin record")); }
@@ -585,6 +628,9 @@ private:
     std::map<std::pair<int, int>, std::vector<PendingFormula>> m_pending;
     std::vector<CellArea> m_merged;
     std::optional<SelectionRecord> m_selection;
+    bool m_frozen = false;
+    std::uint8_t m_activePane = biff::kPaneTopLeft;
+    std::vector<CellArea> m_conditionAreas;
     std::optional<SetupRecord> m_setup;
     bool m_fitToPage = false;
     std::map<std::uint16_t, bool> m_countsFromFirstDay; // by XF, parsed once per sheet
@@ -609,6 +655,9 @@ const SheetReader::RecordHandler SheetReader::kRecordHandlers[] = {
     { biff::kMergedCells, &SheetReader::readMergedCells, RecordKind::Setting },
     { biff::kWindow2, &SheetReader::readWindow2, RecordKind::Setting },
     { biff::kSelection, &SheetReader::readSelection, RecordKind::Setting },
+    { biff::kPane, &SheetReader::readPane, RecordKind::Setting },
+    { biff::kCondFmt, &SheetReader::readCondFmt, RecordKind::Setting },
+    { biff::kCf, &SheetReader::readCf, RecordKind::Setting },
     { biff::kLeftMargin, &SheetReader::readMargin, RecordKind::Setting },
     { biff::kRightMargin, &SheetReader::readMargin, RecordKind::Setting },
     { biff::kTopMargin, &SheetReader::readMargin, RecordKind::Setting },

@@ -34,7 +34,7 @@ constexpr std::uint16_t kWindow2Shown = 0x00B6;
 constexpr std::uint16_t kWindow2Selected = 0x0200;
 constexpr std::uint16_t kWindow2Active = 0x0400;
 constexpr std::uint16_t kHeaderColourAutomatic = 0x40;
-constexpr std::uint8_t kPaneTopLeft = 3;
+constexpr std::uint16_t kWindow2Frozen = 0x0108; // frozen, and not a split the user can drag
 
 constexpr std::uint16_t kSetupPortrait = 0x0002;
 constexpr std::uint16_t kSetupNoPrinterData = 0x0004;
@@ -317,11 +317,12 @@ std::vector<CellArea> parseMergedCells(std::span<const std::uint8_t> body)
     return areas;
 }
 
-void writeWindow2(RecordWriter& writer, bool selected)
+void writeWindow2(RecordWriter& writer, bool selected, bool frozen)
 {
     writer.begin(biff::kWindow2);
     ByteBuffer& out = writer.out();
-    out.u16(static_cast<std::uint16_t>(kWindow2Shown | (selected ? kWindow2Selected | kWindow2Active : 0)));
+    out.u16(static_cast<std::uint16_t>(
+        kWindow2Shown | (selected ? kWindow2Selected | kWindow2Active : 0) | (frozen ? kWindow2Frozen : 0)));
     out.u16(0); // top row
     out.u16(0); // left column
     out.u16(kHeaderColourAutomatic);
@@ -332,12 +333,12 @@ void writeWindow2(RecordWriter& writer, bool selected)
     writer.end();
 }
 
-void writeSelection(
-    RecordWriter& writer, int activeRow, int activeColumn, std::span<const CellArea> areas, std::uint16_t activeArea)
+void writeSelection(RecordWriter& writer, int activeRow, int activeColumn, std::span<const CellArea> areas,
+    std::uint16_t activeArea, std::uint8_t pane)
 {
     writer.begin(biff::kSelection);
     ByteBuffer& out = writer.out();
-    out.u8(kPaneTopLeft);
+    out.u8(pane);
     out.u16(static_cast<std::uint16_t>(activeRow));
     out.u16(static_cast<std::uint16_t>(activeColumn));
     out.u16(activeArea);

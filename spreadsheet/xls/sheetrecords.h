@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spreadsheet/xls/biffrecords.h"
 #include "spreadsheet/xls/globalsrecords.h"
 #include "spreadsheet/xls/recordwriter.h"
 
@@ -87,11 +88,12 @@ FormulaRecord parseFormula(std::span<const std::uint8_t> body);
 void writeMergedCells(RecordWriter& writer, std::span<const CellArea> areas);
 std::vector<CellArea> parseMergedCells(std::span<const std::uint8_t> body);
 
-// WINDOW2 0x023E: gridlines, headings and zeros shown; selected and active when asked.
-void writeWindow2(RecordWriter& writer, bool selected);
-// SELECTION 0x001D: the active cell inside the selected areas.
-void writeSelection(
-    RecordWriter& writer, int activeRow, int activeColumn, std::span<const CellArea> areas, std::uint16_t activeArea);
+// WINDOW2 0x023E: gridlines, headings and zeros shown; selected and active, and frozen panes,
+// when asked.
+void writeWindow2(RecordWriter& writer, bool selected, bool frozen);
+// SELECTION 0x001D: the active cell of one pane inside its selected areas.
+void writeSelection(RecordWriter& writer, int activeRow, int activeColumn, std::span<const CellArea> areas,
+    std::uint16_t activeArea, std::uint8_t pane = biff::kPaneTopLeft);
 struct SelectionRecord {
     int activeRow = 0;
     int activeColumn = 0;

@@ -6,6 +6,7 @@
 #include "spreadsheet/xls/formulatokens.h"
 #include "spreadsheet/xls/sheetrecords.h"
 #include "spreadsheet/xls/units.h"
+#include "spreadsheet/xls/viewrecords.h"
 
 #include <algorithm>
 #include <array>
@@ -78,9 +79,7 @@ public:
             dbCellSlot += 4;
             first = last + 1;
         }
-        writeWindow2(m_writer, active);
-        writeSelection(m_writer, m_sheet.activeCell().row - 1, m_sheet.activeCell().column - 1,
-            std::vector<CellArea> { fileArea(m_sheet.selection()) }, 0);
+        writeWindow(active);
         std::vector<CellArea> merged;
         for (const Region& area : m_sheet.mergedAreas()) {
             if (!area.isSingleCell()) {
@@ -88,6 +87,7 @@ public:
             }
         }
         writeMergedCells(m_writer, merged);
+        writeConditionalFormats();
         m_writer.emptyRecord(biff::kEof);
     }
 
@@ -103,6 +103,48 @@ private:
             }
         }
         return blocks;
+    }
+
+    // WINDOW2, then with frozen panes PANE, and a SELECTION for each pane: the sheet's own in the
+    // pane that scrolls both ways, the top-left cell of each other pane.
+    void writeWindow(bool active)
+    {
+        const FrozenPanes& frozen = m_sheet.frozenPanes();
+        writeWindow2(m_writer, active, frozen.any());
+        const std::vector<CellArea> selection { fileArea(m_sheet.selection()) };
+        const CellPosition cursor = m_sheet.activeCell();
+        if (!frozen.any()) {
+            writeSelection(m_writer, cursor.row - 1, cursor.column - 1, selection, 0);
+            return;
+        }
+        const std::uint8_t scrolling = frozen.rows == 0 ? biff::kPaneTopRight
+            : frozen.columns == 0                       ? biff::kPaneBottomLeft
+                                                        : biff::kPaneBottomRight;
+        writePane(m_writer, { frozen.columns, frozen.rows, frozen.rows, frozen.columns, scrolling });
+        const auto paneCorner = [&](std::uint8_t pane, int row, int column) {
+            writeSelection(m_writer, row, column, std::vector<CellArea> { { row, row, column, column } }, 0, pane);
+        };
+        paneCorner(biff::kPaneTopLeft, 0, 0);
+        if (frozen.rows > 0 && frozen.columns > 0) {
+            paneCorner(biff::kPaneTopRight, 0, frozen.columns);
+            paneCorner(biff::kPaneBottomLeft, frozen.rows, 0);
+        }
+        writeSelection(m_writer, cursor.row - 1, cursor.column - 1, selection, 0, scrolling);
+    }
+
+    // A CONDFMT with its CF for each conditional format, numbered from 1.
+    void writeConditionalFormats()
+    {
+        std::uint16_t id = 0;
+        for (const ConditionalFormat& format : m_sheet.conditionalFormats()) {
+            CellValueCondition condition;
+            condition.areas.push_back(fileArea(format.cells));
+            // The file's comparison codes run from 3 (equal) in the model's order.
+            condition.comparison = static_cast<std::uint8_t>(3 + static_cast<int>(format.comparison));
+            condition.operand = format.operand;
+            condition.fontColour = fontColourIcv(format.fontColorIndex);
+            writeConditionalFormat(m_writer, condition, ++id);
+        }
     }
 
     // The rows that need a ROW record, and the extent of the cell records for DIMENSIONS.

@@ -84,6 +84,7 @@ public:
             worksheet_merge_range(m_target, rowOf(area.firstRow), columnOf(area.firstColumn), rowOf(area.lastRow),
                 columnOf(area.lastColumn), "", nullptr);
         }
+        writeViewAids();
         const Region& selection = m_sheet.selection();
         worksheet_set_selection(m_target, rowOf(selection.firstRow), columnOf(selection.firstColumn),
             rowOf(selection.lastRow), columnOf(selection.lastColumn));
@@ -93,6 +94,35 @@ public:
     }
 
 private:
+    // Frozen panes and conditional formats.
+    void writeViewAids()
+    {
+        const FrozenPanes& frozen = m_sheet.frozenPanes();
+        if (frozen.any()) {
+            worksheet_freeze_panes(
+                m_target, static_cast<lxw_row_t>(frozen.rows), static_cast<lxw_col_t>(frozen.columns));
+        }
+        // In the model's order of comparisons.
+        constexpr std::array<std::uint8_t, 6> kCriteria { LXW_CONDITIONAL_CRITERIA_EQUAL_TO,
+            LXW_CONDITIONAL_CRITERIA_NOT_EQUAL_TO, LXW_CONDITIONAL_CRITERIA_GREATER_THAN,
+            LXW_CONDITIONAL_CRITERIA_LESS_THAN, LXW_CONDITIONAL_CRITERIA_GREATER_THAN_OR_EQUAL_TO,
+            LXW_CONDITIONAL_CRITERIA_LESS_THAN_OR_EQUAL_TO };
+        for (const ConditionalFormat& condition : m_sheet.conditionalFormats()) {
+            lxw_conditional_format rule {};
+            rule.type = LXW_CONDITIONAL_TYPE_CELL;
+            rule.criteria = kCriteria.at(static_cast<std::size_t>(condition.comparison));
+            rule.value = condition.operand;
+            rule.format = m_formats.conditionFont(condition.fontColorIndex);
+            const Region& cells = condition.cells;
+            const lxw_error error = worksheet_conditional_format_range(m_target, rowOf(cells.firstRow),
+                columnOf(cells.firstColumn), rowOf(cells.lastRow), columnOf(cells.lastColumn), &rule);
+            if (error != LXW_NO_ERROR) {
+                throw std::runtime_error("the conditional format of " + formatAddress(cells, AddressStyle::Relative)
+                    + " cannot be written: " + lxw_strerror(error));
+            }
+        }
+    }
+
     struct ColumnLook {
         double width = kDefaultColumnWidthCharacters;
         StyleId style = kDefaultStyleId;

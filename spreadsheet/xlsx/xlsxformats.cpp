@@ -127,6 +127,18 @@ lxw_format* XlsxFormats::make(const CellStyle& style) const
     if (style.wrapText) {
         format_set_text_wrap(format);
     }
+    if (!style.locked) {
+        format_set_unlocked(format);
+    }
+    return format;
+}
+
+lxw_format* XlsxFormats::conditionFont(std::uint8_t colorIndex) const
+{
+    lxw_format* format = workbook_add_format(m_target);
+    if (colorIndex != kAutomaticColor) {
+        format_set_font_color(format, rgbOf(m_workbook, colorIndex));
+    }
     return format;
 }
 

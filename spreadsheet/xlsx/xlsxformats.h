@@ -2,6 +2,7 @@
 
 #include "spreadsheet/workbook/workbook.h"
 
+#include <cstdint>
 #include <vector>
 
 struct lxw_workbook;
@@ -17,6 +18,8 @@ public:
     XlsxFormats(lxw_workbook* target, const engine::Workbook& workbook);
 
     lxw_format* format(engine::StyleId style);
+    // The format a conditional format lays over its cells: a font colour alone.
+    lxw_format* conditionFont(std::uint8_t colorIndex) const;
 
 private:
     lxw_format* make(const engine::CellStyle& style) const;

@@ -1,6 +1,7 @@
 // The built workbook saved as .xls and opened by independent readers: xlrd reads the cells and
 // formats the sheet shows, LibreOffice recalculates every formula from the file and must arrive
 // at the cash-flow statement's totals.
+#include "report/columnletters.h"
 #include "tests/report/cashflowstatement.h"
 #include "tests/report/sheetbuild.h"
 #include "tests/support/temporaryfolder.h"
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace penmoor::test {
@@ -95,6 +97,22 @@ TEST(BuiltWorkbookInterop, XlrdReadsTheLook)
     }
 }
 
+// The headings frozen at C5, the entry cells unlocked, formulas, labels and headings locked.
+TEST(BuiltWorkbookInterop, XlrdReadsTheFrozenHeadingsAndTheLocks)
+{
+    PENMOOR_NEED_READER(xls::test::hasPythonModule("xlrd"), "python3-xlrd");
+    SavedSheet saved(defaultMonths, 16);
+    const auto facts = xls::test::xlrdFacts(saved.file);
+    EXPECT_EQ(facts.count("pane 0") ? facts.at("pane 0") : "(none)", "1 4 2 4 2 0");
+    const std::pair<std::pair<int, int>, const char*> locks[] = { { { 5, 3 }, "locked=0" }, { { 10, 16 }, "locked=0" },
+        { { 5, 4 }, "locked=1" }, { { 13, 3 }, "locked=1" }, { { 10, 2 }, "locked=1" }, { { 4, 3 }, "locked=1" } };
+    for (const auto& [cell, lock] : locks) {
+        const std::string key = cellKey("format", cell.first, cell.second);
+        ASSERT_TRUE(facts.count(key)) << key;
+        EXPECT_NE((facts.at(key) + " ").find(std::string(" ") + lock + " "), std::string::npos) << key;
+    }
+}
+
 // LibreOffice's own results for the totals of the statement.
 void expectRecalculatedTotals(const SavedSheet& saved, const std::map<std::string, std::string>& shown)
 {
@@ -127,6 +145,48 @@ TEST(BuiltWorkbookInterop, LibreOfficeRecalculatesTheStatementAndKeepsThePage)
         "margin-bottom=0.5in margin-left=0.7in margin-right=0.7in margin-top=0.5in "
         "page-height=8.2681in page-width=11.6929in print-orientation=landscape scale-to-X=1 "
         "scale-to-Y=1");
+}
+
+// The plan over one year and over ten, in both formats, as LibreOffice shows it: the headings
+// frozen; with expenses typed in, a negative cash position red and the positive totals not; and
+// once the sheet is protected, the entry cells still take numbers while formulas and labels
+// refuse them.
+TEST(BuiltWorkbookInterop, LibreOfficeFreezesMarksAndProtectsThePlan)
+{
+    PENMOOR_NEED_READER(
+        xls::test::hasProgram("soffice") && xls::test::hasPythonModule("uno"), "LibreOffice with python3-uno");
+    const std::pair<const char*, xl::FileFormat> formats[]
+        = { { "plan.xls", xl::FileFormat::Excel8 }, { "plan.xlsx", xl::FileFormat::OpenXmlWorkbook } };
+    for (const auto& [lastYear, lastColumn] : { std::pair { "2031", 16 }, std::pair { "2040", 124 } }) {
+        for (const auto& [name, format] : formats) {
+            SheetBuild sheet;
+            sheet.byMonth("2031", lastYear);
+            sheet.build();
+            TemporaryFolder folder;
+            const std::filesystem::path file = folder.file(name);
+            sheet.app->ActiveWorkbook()->SaveAs(file.string(), format);
+            const std::string lastMonth = ColumnLetters(lastColumn - 1);
+            const auto facts = xls::test::libreOfficeViewAids(file, folder.path(),
+                { "--type", "C15=1000", "D8=50", "--show", "C43", lastMonth + "43", "D12", "C36", "D11", "--edit",
+                    "C15", "C5", lastMonth + "51", "D5", "C43", "B8" });
+            const auto fact
+                = [&](const std::string& key) { return facts.count(key) ? facts.at(key) : std::string("(none)"); };
+            const std::string at = std::string(name) + " to " + lastYear + ": ";
+            EXPECT_EQ(fact("frozen"), "C5") << at;
+            for (const std::string& cell : { std::string("C43"), lastMonth + "43", std::string("D12") }) {
+                EXPECT_EQ(fact("shown " + cell), "FF0000") << at << cell;
+            }
+            for (const char* cell : { "C36", "D11" }) {
+                EXPECT_THAT(fact(std::string("shown ") + cell), ::testing::AnyOf("auto", "000000")) << at << cell;
+            }
+            for (const std::string& cell : { std::string("C15"), std::string("C5"), lastMonth + "51" }) {
+                EXPECT_EQ(fact("edit " + cell), "taken") << at << cell;
+            }
+            for (const char* cell : { "D5", "C43", "B8" }) {
+                EXPECT_EQ(fact(std::string("edit ") + cell), "refused") << at << cell;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -111,6 +111,30 @@ TEST(TotalRows, TheOpeningCashIsCarriedOverWhereverItsItemStands)
     EXPECT_EQ(sheet.entry("B44"), "Cash Position (end of month)");
 }
 
+// Default list by month over a year: the opening cash in row 5, totals in rows 11, 12, 36, 42
+// and 43, section headings in rows 7, 14 and 45, every other item row an entry row.
+TEST(WorkingAids, FreezeTheHeadingsMarkNegativeTotalsAndUnlockTheEntryCells)
+{
+    SheetBuild sheet;
+    sheet.byMonth("2031", "2031");
+    sheet.build();
+    xl::Application& app = *sheet.app;
+
+    EXPECT_TRUE(app.ActiveWindow()->FreezePanes());
+    EXPECT_EQ(app.Selection()->Address(), "$C$5");
+    for (const char* cell : { "C5", "C8", "P10", "C15", "P41", "C46", "P51" }) {
+        EXPECT_FALSE(app.Range(cell)->Locked()) << cell;
+    }
+    for (const char* cell : { "D5", "P5", "C11", "P12", "C36", "C42", "P43", "C7", "B8", "Q8", "C52" }) {
+        EXPECT_TRUE(app.Range(cell)->Locked()) << cell;
+    }
+    for (const int row : { 5, 11, 12, 36, 42, 43 }) {
+        const std::string total = "C" + std::to_string(row) + ":P" + std::to_string(row);
+        EXPECT_EQ(app.Range(total)->FormatConditions()->count(), 1) << total;
+    }
+    EXPECT_EQ(app.Range("C8:P8")->FormatConditions()->count(), 0);
+}
+
 TEST(Palette, IsTheWorkbooksWhateverItWasBefore)
 {
     SheetBuild sheet;

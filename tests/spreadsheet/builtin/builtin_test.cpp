@@ -183,6 +183,40 @@ TEST_F(Builtin, PropertiesRejectValuesOutsideTheirRanges)
         EXPECT_NE(failure(action).find(message), std::string::npos) << message << ": " << failure(action);
 }
 
+TEST_F(Builtin, FreezesAtTheActiveCellAndKeepsConditionsAndLocks)
+{
+    select("C5");
+    app->ActiveWindow()->setFreezePanes(true);
+    EXPECT_TRUE(app->ActiveWindow()->FreezePanes());
+    app->ActiveWindow()->setFreezePanes(false);
+    EXPECT_FALSE(app->ActiveWindow()->FreezePanes());
+    select("A1");
+    EXPECT_NE(
+        failure([&] { app->ActiveWindow()->setFreezePanes(true); }).find("cannot be frozen at A1"), std::string::npos);
+
+    EXPECT_TRUE(app->Range("B2")->Locked());
+    app->Range("B2:C3")->setLocked(false);
+    EXPECT_FALSE(app->Range("C3")->Locked());
+    EXPECT_TRUE(app->Range("D3")->Locked());
+
+    auto condition = app->Range("B2:C3")->FormatConditions()->Add(xl::kConditionCellValue, xl::kOperatorLess, "=-2.5");
+    condition->Font()->setColorIndex(3);
+    EXPECT_EQ(condition->Font()->ColorIndex(), 3);
+    EXPECT_EQ(app->Range("B2:C3")->FormatConditions()->count(), 1);
+    EXPECT_EQ(app->Range("B2")->FormatConditions()->count(), 0);
+    const std::pair<std::function<void()>, const char*> refused[] = {
+        { [&] { app->Range("A1")->FormatConditions()->Add(2, xl::kOperatorLess, "=0"); }, "condition type 2" },
+        { [&] { app->Range("A1")->FormatConditions()->Add(1, 1, "=0"); }, "comparison 1" },
+        { [&] { app->Range("A1")->FormatConditions()->Add(1, xl::kOperatorLess, "=A1"); }, "must be a number" },
+        { [&] { condition->Font()->setSize(12); }, "takes only a colour" },
+    };
+    for (const auto& [action, message] : refused)
+        EXPECT_NE(failure(action).find(message), std::string::npos) << message << ": " << failure(action);
+    app->Cells()->Clear();
+    EXPECT_EQ(app->Range("B2:C3")->FormatConditions()->count(), 0);
+    EXPECT_TRUE(app->Range("C3")->Locked());
+}
+
 // Hands back a picture whose size tells what was asked, and what D1 showed when it was asked.
 class RecordingRenderer : public PictureRenderer {
 public:

@@ -1,5 +1,9 @@
 #include "spreadsheet/layout/geometry.h"
+#include "spreadsheet/layout/picturelayout.h"
 #include "spreadsheet/layout/workbookregion.h"
+#include "tests/spreadsheet/layout/fakemetrics.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,30 @@ TEST_F(WorkbookRegionTest, SizesFormatsValuesAndMergesOfTheBlock)
     EXPECT_EQ(region.merges[0].firstColumn, 1);
     EXPECT_EQ(region.merges[0].lastRow, 3);
     EXPECT_EQ(region.merges[0].lastColumn, 2);
+}
+
+// Numbers that meet a conditional format are drawn in its colour; text, numbers that do not
+// meet it and numbers outside its block keep the font's.
+TEST_F(WorkbookRegionTest, ConditionalFontColoursOverTheCellsOwn)
+{
+    sheet.conditionalFormats().push_back({ { 1, 1, 1, 3 }, engine::Comparison::Less, 0, 3 });
+    sheet.setContent({ 1, 1 }, engine::CellContent(-5.0));
+    sheet.setContent({ 1, 2 }, engine::CellContent(engine::Formula { {}, -1.0 }));
+    sheet.setContent({ 1, 3 }, engine::CellContent(4.0));
+    sheet.setContent({ 2, 1 }, engine::CellContent(-2.0));
+    sheet.setContent({ 2, 2 }, engine::CellContent(std::string("-x")));
+
+    const PictureLayout picture = layOutPicture(sheetRegion(workbook, sheet, { 1, 1, 2, 3 }), FakeMetrics());
+    std::map<std::string, std::uint32_t> colours;
+    for (const TextLine& line : picture.texts) {
+        colours[line.text] = line.rgb;
+    }
+    const std::uint32_t automatic = colours.at("4");
+    EXPECT_EQ(colours.at("-5"), paletteRgb(workbook.palette()[2]));
+    EXPECT_EQ(colours.at("-1"), paletteRgb(workbook.palette()[2]));
+    EXPECT_NE(automatic, paletteRgb(workbook.palette()[2]));
+    EXPECT_EQ(colours.at("-2"), automatic);
+    EXPECT_EQ(colours.at("-x"), automatic);
 }
 
 TEST_F(WorkbookRegionTest, AWholeSheetIsCutToWhatThePictureCanHold)

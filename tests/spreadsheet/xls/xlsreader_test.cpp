@@ -52,6 +52,18 @@ TEST(XlsReader, GivesBackWhatWasWritten)
     EXPECT_EQ(writeXls(back), writeXls(expected)) << "a workbook read and written again gives the same bytes";
 }
 
+// The active pane's selection is the sheet's, whichever order the panes come in.
+TEST(XlsReader, GivesBackFrozenPanesConditionsAndLocks)
+{
+    Workbook book = sampleBook();
+    test::addViewAids(book);
+    book.sheet(0).select({ 7, 3, 8, 4 }, { 8, 4 });
+    book.sheet(1).setContent({ 3, 5 }, Formula { { ErrorToken { xl::ErrorValue::Ref } }, xl::ErrorValue::Ref });
+    const Workbook back = readXls(writeXls(book));
+    EXPECT_EQ(test::workbookDifferences(book, back), "");
+    EXPECT_EQ(back.sheet(0).conditionalFormats().size(), 2u);
+}
+
 TEST(XlsReader, GivesBackTextsAndWidthsAtTheEdgesOfTheRecords)
 {
     const Workbook book = test::recordEdgesSample();

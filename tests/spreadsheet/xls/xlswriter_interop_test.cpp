@@ -155,6 +155,19 @@ TEST(XlsInterop, XlrdReadsWhatTheModelHolds)
     }
 }
 
+// Frozen panes and the cells' locked flag as xlrd reads them.
+TEST(XlsInterop, XlrdReadsFrozenPanesAndLocks)
+{
+    PENMOOR_NEED_READER(test::hasPythonModule("xlrd"), "python3-xlrd");
+    TemporaryFolder folder;
+    Workbook book = sampleBook();
+    test::addViewAids(book);
+    const auto path = saveSample(folder, book, "aids.xls");
+    const auto actual = test::lines(test::runPythonScript("xlrd_dump.py", { path.string() }));
+    EXPECT_EQ(test::lineDifferences(test::expectedXlrdDump(book), actual), "");
+    EXPECT_NE(std::find(actual.begin(), actual.end(), "pane 0 1 4 2 4 2 0"), actual.end());
+}
+
 // Strings split across records as xlrd joins them again: an emoji on the end of the SST record,
 // long formula results in STRING and CONTINUE records; and a default width in every column.
 TEST(XlsInterop, XlrdReadsTextsAndWidthsAtTheEdgesOfTheRecords)

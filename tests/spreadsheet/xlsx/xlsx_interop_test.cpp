@@ -103,6 +103,11 @@ TEST(XlsxInterop, OpenpyxlReadsTheWorkbookAsBuilt)
              { 1, "11.25" }, { 2, "27.75" }, { 3, "3.75" }, { 4, "24.75" }, { 6, "8" }, { 10, "18" }, { 13, "24" } }) {
         EXPECT_EQ(fact(facts, "row 0 " + std::to_string(row)), height) << "row " << row;
     }
+    // Frozen headings, the red of a negative total, entry cells unlocked and formulas locked.
+    EXPECT_EQ(fact(facts, "freeze 0"), "C5");
+    EXPECT_EQ(fact(facts, "condition 0 C13:P13"), "cellIs lessThan 0 FF0000");
+    expectWords(facts, "format 0 E20", "locked=0");
+    expectWords(facts, "format 0 P13", "locked=1");
     // Widths in characters with the file format's padding of five pixels.
     EXPECT_EQ(fact(facts, "column 0 A"), "1.71094");
     EXPECT_EQ(fact(facts, "column 0 B"), "32.7109");

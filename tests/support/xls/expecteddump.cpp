@@ -76,7 +76,7 @@ std::string formatText(const Workbook& book, StyleId id)
     const char* vertical[] = { "top", "center", "bottom" };
     text += std::string(" align=") + horizontal[static_cast<int>(style.horizontal)] + "/"
         + vertical[static_cast<int>(style.vertical)] + "/" + (style.wrapText ? "wrap" : "nowrap");
-    return text + " numfmt=" + hexed(style.numberFormat);
+    return text + " numfmt=" + hexed(style.numberFormat) + " locked=" + (style.locked ? "1" : "0");
 }
 
 std::string valueText(const xl::Value& value)
@@ -169,6 +169,14 @@ std::vector<std::string> expectedXlrdDump(const Workbook& book)
             lines.push_back("merged " + s + " " + std::to_string(area.firstRow - 1) + " "
                 + std::to_string(area.lastRow - 1) + " " + std::to_string(area.firstColumn - 1) + " "
                 + std::to_string(area.lastColumn - 1));
+        }
+        if (const FrozenPanes& frozen = sheet.frozenPanes(); frozen.any()) {
+            // The pane that scrolls both ways is active: 0 with rows and columns, 2 or 1 with one.
+            const int active = frozen.rows == 0 ? 1 : frozen.columns == 0 ? 2 : 0;
+            const std::string rows = std::to_string(frozen.rows);
+            const std::string columns = std::to_string(frozen.columns);
+            lines.push_back(
+                "pane " + s + " 1 " + rows + " " + columns + " " + rows + " " + columns + " " + std::to_string(active));
         }
     }
     for (int index = 0; index < book.sheetCount(); ++index) {

@@ -137,11 +137,19 @@ std::map<std::string, std::string> libreOfficeFacts(
     return keyedFacts(runPythonScript("lo_fods_dump.py", { converted.string() }), { { "value", 3 } });
 }
 
+std::map<std::string, std::string> libreOfficeViewAids(
+    const std::filesystem::path& file, const std::filesystem::path& folder, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words { file.string(), folder.string() };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return keyedFacts(runPythonScript("lo_view_aids.py", words), { { "frozen", 0 } });
+}
+
 std::map<std::string, std::string> openpyxlFacts(const std::filesystem::path& file)
 {
     return keyedFacts(runPythonScript("openpyxl_dump.py", { file.string() }),
         { { "package", 0 }, { "created", 0 }, { "normal", 0 }, { "cell", 2 }, { "format", 2 }, { "row", 2 },
-            { "column", 2 }, { "merged", 2 } });
+            { "column", 2 }, { "merged", 2 }, { "condition", 2 } });
 }
 
 std::vector<std::string> lines(const std::string& text)

@@ -51,10 +51,17 @@ std::map<std::string, std::string> xlrdFacts(const std::filesystem::path& file);
 std::map<std::string, std::string> libreOfficeFacts(
     const std::filesystem::path& file, const std::filesystem::path& folder);
 
+// What lo_view_aids.py prints about a workbook that LibreOffice opened with its profile and
+// copies in folder, given its arguments (numbers to type, cells to show, cells to edit once the
+// sheet is protected): "frozen" -> "C5", "shown C43" -> "FF0000", "edit D5" -> "refused".
+std::map<std::string, std::string> libreOfficeViewAids(
+    const std::filesystem::path& file, const std::filesystem::path& folder, const std::vector<std::string>& arguments);
+
 // What openpyxl_dump.py prints about an .xlsx file: "package" -> "ok", "created" -> the time,
 // "cell 0 B2" -> "s 'Cash flow'", "format 0 B2" -> "font=Arial/19/bold/...", "row 0 2" -> "27.75",
 // "column 0 B" -> "32.7109", "merged 0 H2:L2" -> "", "page 0" -> "orientation=landscape ...",
-// "name Print_Area" -> "0 ['$A$1:$P$53']".
+// "name Print_Area" -> "0 ['$A$1:$P$53']", "freeze 0" -> "C5",
+// "condition 0 C13:P13" -> "cellIs lessThan 0 FF0000".
 std::map<std::string, std::string> openpyxlFacts(const std::filesystem::path& file);
 
 // Lines of text split at '\n', without empty lines.

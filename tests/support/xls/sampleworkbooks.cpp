@@ -185,6 +185,17 @@ void addOddsAndEnds(Workbook& book)
     sheet.select({ 2, 2, 5, 4 }, { 3, 3 });
 }
 
+void addViewAids(Workbook& book)
+{
+    for (int index = 0; index < book.sheetCount(); ++index) {
+        Sheet& sheet = book.sheet(index);
+        sheet.setFrozenPanes(index == 0 ? FrozenPanes { 4, 2 } : FrozenPanes { 1, 0 });
+        sheet.conditionalFormats().push_back({ { 5, 3, 9, 7 }, Comparison::Less, 0, 3 });
+        sheet.conditionalFormats().push_back({ { 2, 4, 2, 200 }, Comparison::GreaterOrEqual, 1000.5, 10 });
+        format(book, sheet, { 5, 3, 6, 6 }, [](CellStyle& style) { style.locked = false; });
+    }
+}
+
 Workbook recordEdgesSample()
 {
     Workbook book;

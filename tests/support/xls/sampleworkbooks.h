@@ -17,6 +17,12 @@ engine::Workbook cashFlowSample();
 // columns, a portrait page with a zoom.
 void addOddsAndEnds(engine::Workbook& workbook);
 
+// The view aids of a planner's sheet on each sheet of the workbook: panes frozen below row 4
+// and right of column B on the first sheet and below row 1 alone on the others, negative
+// numbers in red and numbers of at least 1000.5 in colour 10 on blocks of figures, and an
+// unlocked block of entry cells.
+void addViewAids(engine::Workbook& workbook);
+
 // Texts and widths at the edges of what one record holds: a shared string whose emoji falls
 // on the end of the SST record, formulas whose text results run on into CONTINUE records (in
 // one-byte and in two-byte characters), and a default column width that DEFCOLWIDTH's whole

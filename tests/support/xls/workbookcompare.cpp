@@ -61,7 +61,8 @@ std::string styleText(const CellStyle& style)
         << (style.font.italic ? " italic" : "") << " colour " << static_cast<int>(style.font.colorIndex) << " fill "
         << (style.fillColorIndex == kNoFill ? "none" : std::to_string(style.fillColorIndex)) << " format \""
         << style.numberFormat << "\" align " << static_cast<int>(style.horizontal) << "/"
-        << static_cast<int>(style.vertical) << (style.wrapText ? " wrap" : "") << " edges";
+        << static_cast<int>(style.vertical) << (style.wrapText ? " wrap" : "") << (style.locked ? "" : " unlocked")
+        << " edges";
     for (const Edge& edge : style.edges) {
         out << " " << static_cast<int>(edge.line);
         if (edge.line != LineStyle::None)
@@ -82,6 +83,16 @@ template <typename T> std::string optionalText(const std::optional<T>& value)
 std::string regionText(const Region& region)
 {
     return formatAddress(region);
+}
+
+std::string conditionsText(const Sheet& sheet)
+{
+    std::ostringstream out;
+    for (const ConditionalFormat& format : sheet.conditionalFormats()) {
+        out << regionText(format.cells) << " " << static_cast<int>(format.comparison) << " " << format.operand
+            << " colour " << static_cast<int>(format.fontColorIndex) << "; ";
+    }
+    return out.str();
 }
 
 std::string pageText(const PageSetup& page)
@@ -161,6 +172,10 @@ void compareSheets(
     diff.check(at + "page setup", pageText(want.pageSetup()), pageText(got.pageSetup()));
     diff.check(at + "selection", regionText(want.selection()) + " at " + name(want.activeCell()),
         regionText(got.selection()) + " at " + name(got.activeCell()));
+    diff.check(at + "frozen panes",
+        std::to_string(want.frozenPanes().rows) + "/" + std::to_string(want.frozenPanes().columns),
+        std::to_string(got.frozenPanes().rows) + "/" + std::to_string(got.frozenPanes().columns));
+    diff.check(at + "conditional formats", conditionsText(want), conditionsText(got));
 }
 
 } // namespace

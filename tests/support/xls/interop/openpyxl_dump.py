@@ -65,6 +65,7 @@ def format_of(cell):
     fields.append("align=%s/%s/%s" % (align.horizontal or "general", align.vertical or "bottom",
                                       "wrap" if align.wrap_text else "nowrap"))
     fields.append("numfmt=%s" % cell.number_format)
+    fields.append("locked=%d" % (1 if cell.protection.locked else 0))
     return " ".join(fields)
 
 
@@ -90,6 +91,13 @@ def main(path):
             print("column %d %s %g" % (index, letter, dimension.width))
         for merged in sheet.merged_cells.ranges:
             print("merged %d %s" % (index, merged.coord))
+        if sheet.freeze_panes:
+            print("freeze %d %s" % (index, sheet.freeze_panes))
+        for cells, rules in sheet.conditional_formatting._cf_rules.items():
+            for rule in rules:
+                font = rule.dxf.font if rule.dxf is not None else None
+                print("condition %d %s %s %s %s %s" % (index, cells.sqref, rule.type, rule.operator,
+                                                       ",".join(rule.formula), colour(font.color if font else None)))
         setup, margins = sheet.page_setup, sheet.page_margins
         print("page %d orientation=%s paper=%s fit=%sx%s fitToPage=%d margins=%g/%g/%g/%g/%g/%g" % (
             index, setup.orientation, setup.paperSize, setup.fitToWidth, setup.fitToHeight,

@@ -8,6 +8,7 @@
 #   row <sheet> <row> <twips> <custom> <hidden> <format or ->
 #   column <sheet> <col> <width> <hidden> <format>
 #   merged <sheet> <first row> <last row> <first col> <last col>
+#   pane <sheet> <frozen> <rows frozen> <columns frozen> <first row below> <first column right> <active pane>
 #   name <name> <scope> <sheet> <first row> <last row> <first col> <last col>
 # Rows and columns count from 0; last rows and columns are inclusive.
 import sys
@@ -56,7 +57,8 @@ def format_text(book, xf_index):
         ["align=%s/%s/%s" % (ALIGN_H.get(xf.alignment.hor_align, "other"),
                              ALIGN_V.get(xf.alignment.vert_align, "other"),
                              "wrap" if xf.alignment.text_wrapped else "nowrap"),
-         "numfmt=" + hexed(book.format_map[xf.format_key].format_str)])
+         "numfmt=" + hexed(book.format_map[xf.format_key].format_str),
+         "locked=%d" % xf.protection.cell_locked])
 
 
 def main(path):
@@ -79,6 +81,10 @@ def main(path):
             print("column %d %d %d %d %s" % (index, col, info.width, info.hidden, format_text(book, info.xf_index)))
         for rlo, rhi, clo, chi in sheet.merged_cells:
             print("merged %d %d %d %d %d" % (index, rlo, rhi - 1, clo, chi - 1))
+        if sheet.panes_are_frozen:
+            print("pane %d 1 %d %d %d %d %d" % (index, sheet.horz_split_pos, sheet.vert_split_pos,
+                                                sheet.horz_split_first_visible, sheet.vert_split_first_visible,
+                                                sheet.split_active_pane))
     for name in book.name_obj_list:
         sheet, rlo, rhi, clo, chi = name.area2d()
         print("name %s %d %d %d %d %d %d" % (name.name, name.scope, sheet.number, rlo, rhi - 1, clo, chi - 1))
