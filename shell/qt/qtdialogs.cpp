@@ -1,5 +1,7 @@
 #include "shell/qt/qtdialogs.h"
 
+#include "shell/qt/windowutils.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -42,6 +44,13 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Every dialog opens wholly on its screen.
+int runModal(QDialog& dialog)
+{
+    shrinkToScreen(dialog);
+    return dialog.exec();
 }
 
 } // namespace
@@ -91,7 +100,7 @@ DialogAnswer QtDialogs::showMessage(const MessageRequest& request)
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
-    box.exec();
+    runModal(box);
     if (request.buttons == MessageButtons::Ok) {
         return DialogAnswer::Ok;
     }
@@ -106,7 +115,7 @@ std::string QtDialogs::askText(const InputRequest& request)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(fromUtf8(request.prompt));
     dialog.setTextValue(fromUtf8(request.defaultText));
-    if (dialog.exec() != QDialog::Accepted) {
+    if (runModal(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -126,7 +135,7 @@ SaveFileAnswer QtDialogs::askSavePath(const SaveFileRequest& request)
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());

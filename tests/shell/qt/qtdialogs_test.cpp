@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,43 @@ TEST(QtDialogs, MessageBoxesShowExactlyWhatTheRequestSays)
         EXPECT_EQ(shown.defaultButton, c.expected.defaultButton);
         EXPECT_EQ(answer, c.answer);
     }
+}
+
+// Opens a dialog of each kind over owner: an error report, an input box and the save dialog;
+// inspect sees each one as it shows, and then it is cancelled.
+void openEachKind(QWidget& owner, const std::function<void(QWidget*)>& inspect)
+{
+    QtDialogs dialogs(&owner);
+    const auto cancelAfter = [&inspect](QWidget* modal) {
+        inspect(modal);
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    whenModalAppears(cancelAfter);
+    dialogs.showMessage(
+        errorReportRequest("Could not create the temporary workbook in \"/home/user/tmp\": No space left on device.",
+            errorlocation::GenerateReport0, 140));
+    whenModalAppears(cancelAfter);
+    dialogs.askText({ "Enter new row: ", "Input New Row", "" });
+    whenModalAppears(cancelAfter);
+    dialogs.askSavePath({ "Save File", "Excel Files (*.xls)|*.xls|", "" });
+}
+
+TEST(QtDialogs, EveryDialogOpensWhollyOnTheScreenOfItsWindow)
+{
+    // 1280 x 800 pixels at scale 2 leave a window 640 x 400 of its units.
+    QScreen* small = QGuiApplication::screens().back();
+    ASSERT_EQ(small->availableGeometry().size(), QSize(640, 400));
+    QWidget owner;
+    owner.setScreen(small);
+    owner.setGeometry({ small->availableGeometry().topLeft() + QPoint(100, 100), QSize(300, 200) });
+    owner.show();
+    QStringList off;
+    openEachKind(owner, [&](QWidget* modal) {
+        if (!small->availableGeometry().contains(modal->frameGeometry())) {
+            off.append(QLatin1String(modal->metaObject()->className()));
+        }
+    });
+    EXPECT_TRUE(off.isEmpty()) << off.join(u' ').toStdString();
 }
 
 TEST(QtDialogs, EscapeAnswersNoAndEnterTakesTheDefault)
