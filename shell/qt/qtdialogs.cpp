@@ -3,6 +3,7 @@
 #include "shell/qt/windowutils.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -46,10 +47,36 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// Every dialog opens wholly on its screen.
+// The pointers that the program put over all its windows (a build's busy pointer), set aside
+// for as long as this lives and put back after.
+class OverridePointersAside {
+public:
+    OverridePointersAside()
+    {
+        while (const QCursor* pointer = QApplication::overrideCursor()) {
+            m_aside.push_back(*pointer);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~OverridePointersAside()
+    {
+        for (auto pointer = m_aside.rbegin(); pointer != m_aside.rend(); ++pointer) {
+            QApplication::setOverrideCursor(*pointer);
+        }
+    }
+    OverridePointersAside(const OverridePointersAside&) = delete;
+    OverridePointersAside& operator=(const OverridePointersAside&) = delete;
+
+private:
+    std::vector<QCursor> m_aside;
+};
+
+// Every dialog opens wholly on its screen and shows the normal pointer while it waits for the
+// user, even in the middle of a build; the build's busy pointer comes back when it closes.
 int runModal(QDialog& dialog)
 {
     shrinkToScreen(dialog);
+    const OverridePointersAside normalPointer;
     return dialog.exec();
 }
 

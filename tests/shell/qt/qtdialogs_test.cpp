@@ -1,4 +1,5 @@
 #include "shell/errorreport.h"
+#include "shell/qt/busycursor.h"
 #include "shell/qt/qtdialogs.h"
 #include "tests/shell/qt/modalhelper.h"
 #include "tests/support/scripteddialogs.h"
@@ -133,6 +134,22 @@ TEST(QtDialogs, EveryDialogOpensWhollyOnTheScreenOfItsWindow)
         }
     });
     EXPECT_TRUE(off.isEmpty()) << off.join(u' ').toStdString();
+}
+
+TEST(QtDialogs, DuringABuildEveryDialogShowsTheNormalPointerAndTheBusyOneComesBack)
+{
+    QWidget owner;
+    owner.show();
+    const BusyCursor busy;
+    QStringList busyOver;
+    openEachKind(owner, [&](QWidget* modal) {
+        if (QApplication::overrideCursor() || modal->cursor().shape() != Qt::ArrowCursor) {
+            busyOver.append(QLatin1String(modal->metaObject()->className()));
+        }
+    });
+    EXPECT_TRUE(busyOver.isEmpty()) << busyOver.join(u' ').toStdString();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 
 TEST(QtDialogs, EscapeAnswersNoAndEnterTakesTheDefault)
