@@ -53,15 +53,16 @@ class OverridePointersAside {
 public:
     OverridePointersAside()
     {
+        // Each comes off the top and goes to the front, so the list runs in the order they were put.
         while (const QCursor* pointer = QApplication::overrideCursor()) {
-            m_aside.push_back(*pointer);
+            m_aside.insert(m_aside.begin(), *pointer);
             QApplication::restoreOverrideCursor();
         }
     }
     ~OverridePointersAside()
     {
-        for (auto pointer = m_aside.rbegin(); pointer != m_aside.rend(); ++pointer) {
-            QApplication::setOverrideCursor(*pointer);
+        for (const QCursor& pointer : m_aside) {
+            QApplication::setOverrideCursor(pointer);
         }
     }
     OverridePointersAside(const OverridePointersAside&) = delete;
