@@ -6,6 +6,7 @@
 #include "tests/support/temporaryfolder.h"
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <QDir>
@@ -109,9 +110,8 @@ void openEachKind(QWidget& owner, const std::function<void(QWidget*)>& inspect)
         qobject_cast<QDialog*>(modal)->reject();
     };
     whenModalAppears(cancelAfter);
-    dialogs.showMessage(
-        errorReportRequest("Could not create the temporary workbook in \"/home/user/tmp\": No space left on device.",
-            errorlocation::GenerateReport0, 140));
+    dialogs.showMessage(errorReportRequest(
+        "Could not create the temporary workbook: No space left on device.", errorlocation::GenerateReport0, 140));
     whenModalAppears(cancelAfter);
     dialogs.askText({ "Enter new row: ", "Input New Row", "" });
     whenModalAppears(cancelAfter);
