@@ -1,6 +1,9 @@
 #include "shell/qt/qtdialogs.h"
 
+#include "shell/qt/windowutils.h"
+
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +45,40 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The pointers that the program put over all its windows (a build's busy pointer), set aside
+// for as long as this lives and put back after.
+class OverridePointersAside {
+public:
+    OverridePointersAside()
+    {
+        // Each comes off the top and goes to the front, so the list runs in the order they were put.
+        while (const QCursor* pointer = QApplication::overrideCursor()) {
+            m_aside.insert(m_aside.begin(), *pointer);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~OverridePointersAside()
+    {
+        for (const QCursor& pointer : m_aside) {
+            QApplication::setOverrideCursor(pointer);
+        }
+    }
+    OverridePointersAside(const OverridePointersAside&) = delete;
+    OverridePointersAside& operator=(const OverridePointersAside&) = delete;
+
+private:
+    std::vector<QCursor> m_aside;
+};
+
+// Every dialog opens wholly on its screen and shows the normal pointer while it waits for the
+// user, even in the middle of a build; the build's busy pointer comes back when it closes.
+int runModal(QDialog& dialog)
+{
+    shrinkToScreen(dialog);
+    const OverridePointersAside normalPointer;
+    return dialog.exec();
 }
 
 } // namespace
@@ -91,7 +128,7 @@ DialogAnswer QtDialogs::showMessage(const MessageRequest& request)
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
-    box.exec();
+    runModal(box);
     if (request.buttons == MessageButtons::Ok) {
         return DialogAnswer::Ok;
     }
@@ -106,7 +143,7 @@ std::string QtDialogs::askText(const InputRequest& request)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(fromUtf8(request.prompt));
     dialog.setTextValue(fromUtf8(request.defaultText));
-    if (dialog.exec() != QDialog::Accepted) {
+    if (runModal(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
@@ -126,7 +163,7 @@ SaveFileAnswer QtDialogs::askSavePath(const SaveFileRequest& request)
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());

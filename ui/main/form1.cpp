@@ -191,12 +191,14 @@ void Form1::layOutControls()
     commands->addWidget(m_statusLine, 1);
     commands->addWidget(m_pushButton22);
 
-    auto* windowLayout = new QVBoxLayout(this);
-    windowLayout->addWidget(m_frame6);
-    windowLayout->addWidget(m_frame4, 1);
-    windowLayout->addWidget(m_frame1);
-    windowLayout->addSpacing(fontMetrics().height() / 2);
-    windowLayout->addLayout(commands);
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(m_frame6);
+    contentLayout->addWidget(m_frame4, 1);
+    contentLayout->addWidget(m_frame1);
+    contentLayout->addSpacing(fontMetrics().height() / 2);
+    contentLayout->addLayout(commands);
+    layOutScrollable(*this, content);
 
     // Keyboard order: top to bottom, left to right, as the window reads.
     QWidget* previous = box(TextBox::Text1);

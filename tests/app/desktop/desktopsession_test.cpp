@@ -4,10 +4,14 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +95,61 @@ TEST_F(DesktopSessionTest, ClosingThePreviewKeepsTheListEditsAndRemovesTheWorkbo
 
     restart();
     EXPECT_EQ(form1().options().FindItemRow("Grants"), form1().options().FindItemRow("Rent") + 1);
+}
+
+// What a label says each time it is painted, beside what a probe says at that moment; a
+// repeated paint of the same text counts once.
+class PaintedTexts : public QObject {
+public:
+    PaintedTexts(QLabel& label, std::function<std::string()> probe)
+        : m_probe(std::move(probe))
+    {
+        label.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // The line may shorten a long text to fit; its tip holds the whole of it.
+            std::pair<std::string, std::string> now { static_cast<QLabel*>(watched)->toolTip().toStdString(),
+                m_probe() };
+            if (painted.empty() || painted.back() != now) {
+                painted.push_back(std::move(now));
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::pair<std::string, std::string>> painted;
+
+private:
+    std::function<std::string()> m_probe;
+};
+
+TEST_F(DesktopSessionTest, TheStatusLineSaysEachStepOfABuildBeforeItRunsAndIsEmptyAfter)
+{
+    auto* status = control<QLabel>(form1(), "StatusLine");
+    // The steps show while the window cannot draw on its own: each must be painted at once.
+    const PaintedTexts texts(*status, [this] {
+        bool saved = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(temporary.path())) {
+            saved = saved || entry.path().extension() == ".xls";
+        }
+        const bool shown = program->previewWindow() && program->previewWindow()->isVisible();
+        return std::string(shown ? "preview shown" : saved ? "workbook saved" : "nothing saved");
+    });
+    click(form1(), "PushButton22");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        { "Writing the sheet...", "nothing saved" },
+        { "Saving the workbook...", "nothing saved" },
+        { "Opening the saved workbook...", "workbook saved" },
+        { "Drawing the picture of the sheet...", "workbook saved" },
+        { "Showing the preview...", "workbook saved" },
+    };
+    EXPECT_EQ(texts.painted, expected);
+    EXPECT_TRUE(form2().isVisible());
+    EXPECT_TRUE(status->text().isEmpty());
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "shell/errorreport.h"
+#include "shell/qt/busycursor.h"
 #include "shell/qt/qtdialogs.h"
 #include "tests/shell/qt/modalhelper.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,58 @@ TEST(QtDialogs, MessageBoxesShowExactlyWhatTheRequestSays)
         EXPECT_EQ(shown.defaultButton, c.expected.defaultButton);
         EXPECT_EQ(answer, c.answer);
     }
+}
+
+// Opens a dialog of each kind over owner: an error report, an input box and the save dialog;
+// inspect sees each one as it shows, and then it is cancelled.
+void openEachKind(QWidget& owner, const std::function<void(QWidget*)>& inspect)
+{
+    QtDialogs dialogs(&owner);
+    const auto cancelAfter = [&inspect](QWidget* modal) {
+        inspect(modal);
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    whenModalAppears(cancelAfter);
+    dialogs.showMessage(errorReportRequest(
+        "Could not create the temporary workbook: No space left on device.", errorlocation::GenerateReport0, 140));
+    whenModalAppears(cancelAfter);
+    dialogs.askText({ "Enter new row: ", "Input New Row", "" });
+    whenModalAppears(cancelAfter);
+    dialogs.askSavePath({ "Save File", "Excel Files (*.xls)|*.xls|", "" });
+}
+
+TEST(QtDialogs, EveryDialogOpensWhollyOnTheScreenOfItsWindow)
+{
+    // 1280 x 800 pixels at scale 2 leave a window 640 x 400 of its units.
+    QScreen* small = QGuiApplication::screens().back();
+    ASSERT_EQ(small->availableGeometry().size(), QSize(640, 400));
+    QWidget owner;
+    owner.setScreen(small);
+    owner.setGeometry({ small->availableGeometry().topLeft() + QPoint(100, 100), QSize(300, 200) });
+    owner.show();
+    QStringList off;
+    openEachKind(owner, [&](QWidget* modal) {
+        if (!small->availableGeometry().contains(modal->frameGeometry())) {
+            off.append(QLatin1String(modal->metaObject()->className()));
+        }
+    });
+    EXPECT_TRUE(off.isEmpty()) << off.join(u' ').toStdString();
+}
+
+TEST(QtDialogs, DuringABuildEveryDialogShowsTheNormalPointerAndTheBusyOneComesBack)
+{
+    QWidget owner;
+    owner.show();
+    const BusyCursor busy;
+    QStringList busyOver;
+    openEachKind(owner, [&](QWidget* modal) {
+        if (QApplication::overrideCursor() || modal->cursor().shape() != Qt::ArrowCursor) {
+            busyOver.append(QLatin1String(modal->metaObject()->className()));
+        }
+    });
+    EXPECT_TRUE(busyOver.isEmpty()) << busyOver.join(u' ').toStdString();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 
 TEST(QtDialogs, EscapeAnswersNoAndEnterTakesTheDefault)

@@ -5,10 +5,14 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -133,6 +137,40 @@ TEST_F(Form1Test, TheHelpKeyOpensTheUserGuide)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(opened, std::vector<std::filesystem::path> { program.path() / "userguide.html" });
+}
+
+TEST_F(Form1Test, TheWindowOpensWhollyOnItsScreenAndTabBringsEveryControlIntoView)
+{
+    // Where the screen has room, the window is laid out as designed, with nothing to scroll.
+    start();
+    showActive();
+    auto* area = window->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+
+    // 1280 x 800 pixels at scale 2 have room for less than the window's laid-out size.
+    QScreen* small = QGuiApplication::screens().back();
+    ASSERT_EQ(small->availableGeometry().size(), QSize(640, 400));
+    window = std::make_unique<Form1>(setup(*store));
+    window->setScreen(small);
+    window->load();
+    showActive();
+    EXPECT_TRUE(small->availableGeometry().contains(window->frameGeometry())) << "the window leaves the screen";
+    area = window->findChild<QScrollArea*>();
+    std::set<QString> reached;
+    for (int step = 0; step < 20; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        const QRect shown(focused->mapTo(area->viewport(), QPoint()), focused->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << focused->objectName().toStdString();
+        reached.insert(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    for (const char* last : { "Text4", "PushButton5", "PushButton6", "PushButton22" }) {
+        EXPECT_TRUE(reached.count(QLatin1String(last))) << last;
+    }
 }
 
 TEST_F(Form1Test, TheSkinFileStylesTheWindow)
