@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace penmoor {
@@ -70,10 +71,17 @@ bool offersXlsx()
 
 fs::path SaveFolderMemory::folder() const
 {
-    if (!m_lastFolder.empty()) {
-        return m_lastFolder;
+    // Only a folder that exists: the dialog would take a missing one for the file's name.
+    const fs::path documents
+        = pathFromUtf8(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+    const fs::path home = pathFromUtf8(QDir::homePath().toStdString());
+    for (const fs::path& candidate : { m_lastFolder, documents, home }) {
+        std::error_code error;
+        if (!candidate.empty() && fs::is_directory(candidate, error)) {
+            return candidate;
+        }
     }
-    return pathFromUtf8(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+    return {};
 }
 
 void SaveFolderMemory::remember(const fs::path& savedFile)

@@ -12,7 +12,8 @@ inline constexpr std::string_view kSaveDialogFilter = "Excel Files (*.xls)|*.xls
 // The pair added after the .xls one where this build writes .xlsx.
 inline constexpr std::string_view kSaveDialogXlsxPair = "Excel Workbook (*.xlsx)|*.xlsx|";
 
-// The folder the save dialog opens in: that of the last save, else the user's documents folder.
+// The folder the save dialog opens in: that of the last save, else the user's documents folder,
+// else the home folder, whichever exists first.
 class SaveFolderMemory {
 public:
     std::filesystem::path folder() const;

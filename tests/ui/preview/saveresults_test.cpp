@@ -4,11 +4,10 @@
 #include "tests/support/temporaryfolder.h"
 #include "ui/preview/saveresults.h"
 
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <string>
-
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -144,15 +143,26 @@ TEST_F(SaveResultsTest, ATargetThatCannotBeWrittenIsReported)
     EXPECT_EQ(filesInFolder(), (Names { "qarnet12345678.xls", "plans" }));
 }
 
-TEST_F(SaveResultsTest, TheDialogOffersBothFormatsAndOpensWhereTheLastSaveWent)
+TEST_F(SaveResultsTest, TheDialogOffersBothFormatsAndOpensInTheLastFolderThatStillExists)
 {
-    const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    // A home of the test's own, without a documents folder at first.
+    const fs::path home = folder / "home";
+    fs::create_directory(home);
+    const std::string userHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(saveDialog(),
-        (SaveFileRequest { "Save File", "Excel Files (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|", documents }));
+        (SaveFileRequest { "Save File", "Excel Files (*.xls)|*.xls|Excel Workbook (*.xlsx)|*.xlsx|", home.string() }));
+    fs::create_directory(home / "Documents");
+    EXPECT_EQ(saveDialog().folder, (home / "Documents").string());
+
     fs::create_directory(folder / "plans");
     dialogs.expect(saveDialog(), (folder / "plans" / "plan.xls").string()).expect(kDone);
     save();
     EXPECT_EQ(saveDialog().folder, (folder / "plans").string());
+    fs::remove_all(folder / "plans");
+    EXPECT_EQ(saveDialog().folder, (home / "Documents").string());
+    ::setenv("HOME", userHome.c_str(), 1);
 }
 
 TEST_F(SaveResultsTest, TheXlsxFilterWritesTheWorkbookAsXlsx)
