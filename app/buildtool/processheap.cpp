@@ -29,6 +29,10 @@ void prepareHeapForOneBuild(std::size_t itemCount)
     // freed and taken again costs no new page faults. The process ends after one build.
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+    // No fast bins: the .xlsx writer allocates and frees a little for every cell, and beside
+    // the built workbook's heap the fast bins' periodic consolidation costs about a twentieth
+    // of a large .xlsx build. Freed blocks still go to the per-thread cache first.
+    mallopt(M_MXFAST, 0);
     if (itemCount < kLargeList) {
         return;
     }
