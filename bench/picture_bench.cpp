@@ -1,6 +1,6 @@
 // The picture of each plan's sheet, as the build's CopyPicture paints it (bounded in size, so
-// the large plans cost little more than their visible top), its layout alone, and the growth
-// of a painted block with its rows below that bound.
+// the large plans cost little more than their visible top), its layout alone, a window's worth
+// of it painted in tiles, and the growth of a painted block with its rows below that bound.
 #include "bench/persize.h"
 #include "bench/picturesheet.h"
 #include "spreadsheet/layout/picturelayout.h"
@@ -35,6 +35,27 @@ void layOutPicture(benchmark::State& state, const bench::PlanSize& size)
     }
 }
 
+// A window's worth (1280 x 800 pixels at a pixel ratio of 2) painted afresh from the layout in
+// tiles of 256 pixels, as a preview repaints after a jump; the layout is made once, outside.
+void paintWindowInTiles(benchmark::State& state, const bench::PlanSize& size)
+{
+    const engine::Workbook book = bench::planWorkbook(size);
+    const engine::Sheet& sheet = book.sheet(book.activeSheetIndex());
+    const picture::QtTextMetrics metrics;
+    const picture::TilePainter tiles(
+        picture::layOutPicture(picture::sheetRegion(book, sheet, sheet.usedRange()), metrics));
+    constexpr double kScale = 2.0;
+    constexpr int kTile = 256;
+    const QRect window(0, 0, 2560, 1600);
+    for (auto _ : state) {
+        for (int top = window.top(); top <= window.bottom(); top += kTile) {
+            for (int left = window.left(); left <= window.right(); left += kTile) {
+                benchmark::DoNotOptimize(tiles.paintTile(QRect(left, top, kTile, kTile), kScale));
+            }
+        }
+    }
+}
+
 // Growth with the number of rows (355 pixels a section); 64 sections stay below the bound.
 void BM_PictureOfLongSheet(benchmark::State& state)
 {
@@ -56,6 +77,7 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     bench::registerPerSize("BM_Picture", paintPicture);
     bench::registerPerSize("BM_PictureLayout", layOutPicture);
+    bench::registerPerSize("BM_PictureWindowInTiles", paintWindowInTiles);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

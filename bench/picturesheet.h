@@ -112,8 +112,10 @@ inline picture::SheetRegion cashFlowLikeRegion(int sections, int itemsPerSection
     }
     addRow(12.75, Page, Figure);
     addRow(12.75, Page, Figure);
-    for (const auto& row : rows) {
-        region.formatIds.insert(region.formatIds.end(), row.begin(), row.end());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            region.setFormatId(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+        }
     }
     return region;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace penmoor::picture {
 
@@ -28,7 +29,6 @@ public:
         m_layout.height = m_grid.pictureHeight();
         indexMerges();
         indexValues();
-        m_spilledEdges.assign(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns + 1), false);
     }
 
     PictureLayout build()
@@ -70,16 +70,12 @@ private:
         if (m_region.merges.empty()) {
             return;
         }
-        m_mergeAt.assign(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns), -1);
         for (std::size_t k = 0; k < m_region.merges.size(); ++k) {
             const CellBlock& block = m_region.merges[k];
             for (int row = std::max(block.firstRow, 0); row <= std::min(block.lastRow, m_rows - 1); ++row) {
                 for (int column = std::max(block.firstColumn, 0); column <= std::min(block.lastColumn, m_columns - 1);
                      ++column) {
-                    int& slot = m_mergeAt[cellIndex(row, column)];
-                    if (slot < 0) {
-                        slot = static_cast<int>(k);
-                    }
+                    m_mergeAt.emplace(cellIndex(row, column), static_cast<int>(k));
                 }
             }
         }
@@ -114,7 +110,19 @@ private:
         return found != last && (*found)->column == column;
     }
 
-    int mergeAt(int row, int column) const { return m_mergeAt.empty() ? -1 : m_mergeAt[cellIndex(row, column)]; }
+    int mergeAt(int row, int column) const
+    {
+        if (m_mergeAt.empty()) {
+            return -1;
+        }
+        const auto found = m_mergeAt.find(cellIndex(row, column));
+        return found == m_mergeAt.end() ? -1 : found->second;
+    }
+
+    std::size_t edgeIndex(int row, int edge) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns + 1) + static_cast<std::size_t>(edge);
+    }
 
     // The cell, or the merged area it belongs to, cut to the visible part.
     CellBlock spanOf(int row, int column) const
@@ -214,9 +222,7 @@ private:
         while (room > 0 && gained() < room && canSpillInto(row, reached + step)) {
             reached += step;
             const int edge = step > 0 ? reached : reached + 1;
-            m_spilledEdges[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns + 1)
-                + static_cast<std::size_t>(edge)]
-                = true;
+            m_spilledEdges.insert(edgeIndex(row, edge));
         }
         return reached;
     }
@@ -400,8 +406,7 @@ private:
         if (hasLeft && hasRight && sameMerge(row, edge - 1, row, edge)) {
             return true;
         }
-        return m_spilledEdges[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns + 1)
-            + static_cast<std::size_t>(edge)];
+        return m_spilledEdges.contains(edgeIndex(row, edge));
     }
 
     bool gridlineHiddenHorizontal(int edge, int column) const
@@ -499,10 +504,11 @@ private:
     GridGeometry m_grid;
     int m_rows;
     int m_columns;
-    std::vector<int> m_mergeAt; // merge index per visible cell, -1 outside; empty without merges
+    // Kept sparse, so that the layout's memory follows what the cells hold, not the block's area.
+    std::unordered_map<std::size_t, int> m_mergeAt; // merge index of each merged visible cell
     std::vector<const CellValue*> m_values; // visible cells with a value, row by row
     std::vector<std::size_t> m_rowStart; // where each row's values begin in m_values
-    std::vector<bool> m_spilledEdges; // vertical edges crossed by spilled text, per row
+    std::unordered_set<std::size_t> m_spilledEdges; // vertical edges crossed by spilled text
     std::unordered_map<std::string, numberformat::NumberFormat> m_numberFormats;
     PictureLayout m_layout;
 };

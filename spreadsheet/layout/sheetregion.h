@@ -10,8 +10,8 @@
 
 namespace penmoor::picture {
 
-// A block of a worksheet as the picture needs it, in plain values: sizes, the palette, one
-// format per cell and the values that are not empty. Rows and columns count from 0 at the
+// A block of a worksheet as the picture needs it, in plain values: sizes, the palette, the
+// cells' formats as runs and the values that are not empty. Rows and columns count from 0 at the
 // block's top-left cell. The workbook adapter fills it; tests build it by hand.
 
 inline constexpr int kAutomaticColor = 0; // colour index of automatic fonts and borders
@@ -76,27 +76,33 @@ struct CellBlock {
     }
 };
 
+// Cells of one row from firstColumn up to the next run's first column (or the row's end) that
+// share the format formatId.
+struct FormatRun {
+    int firstColumn = 0;
+    std::uint32_t formatId = 0;
+
+    friend bool operator==(const FormatRun&, const FormatRun&) = default;
+};
+
 struct SheetRegion {
     std::vector<double> columnWidths; // characters of the standard font
     std::vector<double> rowHeights; // points
     std::array<std::uint32_t, 56> palette {}; // entry k-1 is colour k, red + 256 * green + 65536 * blue
     std::vector<CellFormat> formats { CellFormat {} }; // the format table; entry 0 is the default
-    std::vector<std::uint32_t> formatIds; // one per cell, row by row; empty means all default
+    // The formats of each row as runs, so that a row costs its changes of look rather than its
+    // cells; cells before a row's first run, and rows beyond the vector, have the default.
+    std::vector<std::vector<FormatRun>> formatRuns;
     std::vector<CellValue> values; // cells that hold a value, row by row and left to right
     std::vector<CellBlock> merges; // merged areas, each shown as one cell
     bool showGridlines = true;
 
     int rowCount() const { return static_cast<int>(rowHeights.size()); }
     int columnCount() const { return static_cast<int>(columnWidths.size()); }
-    const CellFormat& formatAt(int row, int column) const
-    {
-        if (formatIds.empty()) {
-            return formats.front();
-        }
-        const std::size_t index
-            = static_cast<std::size_t>(row) * columnWidths.size() + static_cast<std::size_t>(column);
-        return formats[formatIds[index]];
-    }
+    std::uint32_t formatIdAt(int row, int column) const;
+    const CellFormat& formatAt(int row, int column) const { return formats[formatIdAt(row, column)]; }
+    // Gives one cell a format, splitting and joining the row's runs; cheapest left to right.
+    void setFormatId(int row, int column, std::uint32_t formatId);
 };
 
 } // namespace penmoor::picture

@@ -123,8 +123,9 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
 
     std::unordered_map<engine::StyleId, std::uint32_t> formatIndex;
     region.formats.clear();
-    region.formatIds.reserve(
-        static_cast<std::size_t>(region.rowCount()) * static_cast<std::size_t>(region.columnCount()));
+    // Entry 0, the look of cells without a run, is the workbook's default format.
+    formatIndex.emplace(engine::kDefaultStyleId, 0);
+    region.formats.push_back(formatOf(workbook.styles().style(engine::kDefaultStyleId)));
     for (int row = visible.firstRow; row <= visible.lastRow; ++row) {
         for (int column = visible.firstColumn; column <= visible.lastColumn; ++column) {
             const engine::StyleId style = sheet.effectiveStyle({ row, column });
@@ -133,7 +134,7 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
                 found = formatIndex.emplace(style, static_cast<std::uint32_t>(region.formats.size())).first;
                 region.formats.push_back(formatOf(workbook.styles().style(style)));
             }
-            region.formatIds.push_back(found->second);
+            region.setFormatId(row - visible.firstRow, column - visible.firstColumn, found->second);
         }
     }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -74,6 +75,32 @@ void requireGuiApplication()
     }
 }
 
+// Paints the chosen items of a layout in drawing order: fills, grid, text, borders on top.
+void paintItems(
+    QPainter& painter, const PictureLayout& layout, const LayoutSelection& items, const QtTextMetrics& metrics)
+{
+    for (std::uint32_t k : items.fills) {
+        const FillBox& fill = layout.fills[k];
+        painter.fillRect(toQRect(fill.rect), QColor::fromRgb(fill.rgb));
+    }
+    for (std::uint32_t k : items.gridlines) {
+        paintLine(painter, layout.gridlines[k]);
+    }
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (std::uint32_t k : items.texts) {
+        const TextLine& text = layout.texts[k];
+        painter.setClipRect(toQRect(text.clip));
+        painter.setFont(metrics.font(text.font));
+        painter.setPen(QColor::fromRgb(text.rgb));
+        painter.drawText(QPoint(text.x, text.baseline),
+            QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
+    }
+    painter.setClipping(false);
+    for (std::uint32_t k : items.borders) {
+        paintLine(painter, layout.borders[k]);
+    }
+}
+
 } // namespace
 
 xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics, double pixelRatio)
@@ -92,26 +119,36 @@ xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metric
     QPainter painter(&image);
     // The layout is in pixels at 96 dots per inch; the painter turns them into the picture's.
     painter.scale(ratio, ratio);
-    for (const FillBox& fill : layout.fills) {
-        painter.fillRect(toQRect(fill.rect), QColor::fromRgb(fill.rgb));
-    }
-    for (const LineSegment& line : layout.gridlines) {
-        paintLine(painter, line);
-    }
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const TextLine& text : layout.texts) {
-        painter.setClipRect(toQRect(text.clip));
-        painter.setFont(metrics.font(text.font));
-        painter.setPen(QColor::fromRgb(text.rgb));
-        painter.drawText(QPoint(text.x, text.baseline),
-            QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
-    }
-    painter.setClipping(false);
-    for (const LineSegment& line : layout.borders) {
-        paintLine(painter, line);
-    }
+    paintItems(painter, layout, selectAll(layout), metrics);
     painter.end();
     return picture;
+}
+
+TilePainter::TilePainter(PictureLayout layout)
+    : m_layout(std::move(layout))
+    , m_index(m_layout)
+{
+    requireGuiApplication();
+}
+
+QImage TilePainter::paintTile(const QRect& tile, double scale) const
+{
+    QImage image(tile.size(), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(kPageColor));
+    if (image.isNull() || !(scale > 0.0)) {
+        return image;
+    }
+    // The layout's pixels that reach into the tile, with one to spare for rounding.
+    const PixelRect area { static_cast<int>(std::floor(tile.left() / scale)) - 1,
+        static_cast<int>(std::floor(tile.top() / scale)) - 1,
+        static_cast<int>(std::ceil((tile.right() + 1) / scale)) + 1,
+        static_cast<int>(std::ceil((tile.bottom() + 1) / scale)) + 1 };
+    QPainter painter(&image);
+    painter.translate(-tile.left(), -tile.top());
+    painter.scale(scale, scale);
+    paintItems(painter, m_layout, m_index.itemsMeeting(area), m_metrics);
+    painter.end();
+    return image;
 }
 
 xl::Picture paintSheetRegion(const SheetRegion& region, double pixelRatio)

@@ -286,5 +286,31 @@ TEST_F(LayoutTest, OnlyTheBoundedTopLeftIsLaidOut)
     }
 }
 
+// A row's formats are kept as runs: equal neighbours join, a cell set apart splits its run, and
+// setting a cell back to its neighbours' format joins them again, in any order of setting.
+TEST_F(LayoutTest, FormatRunsSplitAndJoin)
+{
+    makeSheet(3, 8);
+    CellFormat shaded;
+    shaded.fillColorIndex = 5;
+    CellFormat bold;
+    bold.font.bold = true;
+    for (int column : { 6, 2, 4, 3, 5 }) {
+        setFormat(1, column, shaded);
+    }
+    setFormat(1, 4, bold);
+    EXPECT_EQ(region.formatRuns[1], (std::vector<FormatRun> { { 2, 1 }, { 4, 2 }, { 5, 1 }, { 7, 0 } }));
+    EXPECT_EQ(region.formatAt(1, 4), bold);
+    EXPECT_EQ(region.formatAt(1, 7), CellFormat {});
+    EXPECT_EQ(region.formatAt(2, 3), CellFormat {});
+    setFormat(1, 4, shaded);
+    setFormat(1, 7, shaded);
+    EXPECT_EQ(region.formatRuns[1], (std::vector<FormatRun> { { 2, 1 } }));
+    for (int column = 2; column < 8; ++column) {
+        setFormat(1, column, CellFormat {});
+    }
+    EXPECT_TRUE(region.formatRuns[1].empty());
+}
+
 } // namespace
 } // namespace penmoor::picture

@@ -22,16 +22,12 @@ inline SheetRegion syntheticRegion(int rows, int columns, double width = 10.0, d
 // Gives one cell (0-based) a format, sharing the entry of an equal format already used.
 inline void setCellFormat(SheetRegion& region, int row, int column, const CellFormat& format)
 {
-    if (region.formatIds.empty()) {
-        region.formatIds.assign(region.rowHeights.size() * region.columnWidths.size(), 0);
-    }
     auto found = std::find(region.formats.begin(), region.formats.end(), format);
     if (found == region.formats.end()) {
         region.formats.push_back(format);
         found = region.formats.end() - 1;
     }
-    region.formatIds[static_cast<std::size_t>(row) * region.columnWidths.size() + static_cast<std::size_t>(column)]
-        = static_cast<std::uint32_t>(found - region.formats.begin());
+    region.setFormatId(row, column, static_cast<std::uint32_t>(found - region.formats.begin()));
 }
 
 inline void setCellValue(SheetRegion& region, int row, int column, const xl::Value& value)

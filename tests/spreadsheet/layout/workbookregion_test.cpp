@@ -44,7 +44,6 @@ TEST_F(WorkbookRegionTest, SizesFormatsValuesAndMergesOfTheBlock)
     EXPECT_EQ(region.columnWidths, (std::vector<double> { 32.0, engine::kDefaultColumnWidthCharacters, 8.43 }));
     EXPECT_EQ(region.rowHeights, (std::vector<double> { 12.75, 27.75, 12.75, 12.75 }));
     EXPECT_EQ(region.palette[0], workbook.palette()[0]);
-    ASSERT_EQ(region.formatIds.size(), 12u);
 
     const CellFormat& format = region.formatAt(1, 0);
     EXPECT_TRUE(format.font.bold);
@@ -106,7 +105,10 @@ TEST_F(WorkbookRegionTest, AWholeSheetIsCutToWhatThePictureCanHold)
     EXPECT_EQ(region.columnCount(), 256);
     const long long height = kMaxPicturePixels / (256 * 64 + 1);
     EXPECT_EQ(region.rowCount(), static_cast<int>((height + 16) / 17));
-    EXPECT_EQ(region.formatIds.size(), static_cast<std::size_t>(region.rowCount()) * 256u);
+    // Blank cells of the default look need no format runs at all.
+    for (const std::vector<FormatRun>& runs : region.formatRuns) {
+        EXPECT_TRUE(runs.empty());
+    }
 }
 
 } // namespace

@@ -172,6 +172,45 @@ TEST_F(PaintTest, FontColourAndFormatColour)
     EXPECT_EQ(darkestIn(QRect(1, 21, 74, 19)), 0xFF0000u);
 }
 
+// Tiles of any size and at any scale, put together, give the whole picture pixel for pixel:
+// fills, grid, spilled, wrapped and merged text and lines of every weight across tile edges.
+TEST_F(PaintTest, TilesPutTogetherEqualTheWholePicture)
+{
+    makeSheet(12, 5);
+    CellFormat boxed;
+    boxed.fillColorIndex = 43;
+    boxed.bottom = { BorderWeight::Thick, 16 };
+    boxed.right = { BorderWeight::Medium, 10 };
+    boxed.left = { BorderWeight::Hairline, kAutomaticColor };
+    CellFormat wrapped;
+    wrapped.wrap = true;
+    wrapped.font.sizePoints = 14.0;
+    for (int row = 0; row < 12; row += 3) {
+        setFormat(row, 1, boxed);
+        setFormat(row + 1, 2, wrapped);
+        setValue(row, 1, 1234.5 * row);
+        setValue(row + 1, 0, std::string("A label that spills over its neighbours"));
+        setValue(row + 1, 2, std::string("wrapped words in a cell"));
+    }
+    region.merges.push_back({ 9, 3, 10, 4 });
+    setValue(9, 3, std::string("merged"));
+    for (double scale : { 1.0, 1.5, 2.0 }) {
+        const QImage whole = toImage(paintSheetRegion(region, scale));
+        const TilePainter tiles(layOutPicture(region, QtTextMetrics()));
+        const QSize tile(53, 37);
+        for (int top = 0; top < whole.height(); top += tile.height()) {
+            for (int left = 0; left < whole.width(); left += tile.width()) {
+                const QRect area(QPoint(left, top), tile);
+                const QImage painted = tiles.paintTile(area, scale);
+                const QRect inside = area.intersected(whole.rect());
+                ASSERT_EQ(painted.copy(inside.translated(-left, -top)),
+                    whole.copy(inside).convertToFormat(QImage::Format_RGB32))
+                    << "scale " << scale << ", tile at " << left << ", " << top;
+            }
+        }
+    }
+}
+
 TEST_F(PaintTest, TheImageTakesOverThePicturesPixels)
 {
     makeSheet(2, 2);
