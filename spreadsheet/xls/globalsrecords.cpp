@@ -28,6 +28,24 @@ constexpr std::uint16_t kColumnMask = 0x00FF;
 
 } // namespace
 
+void writeCellArea(ByteBuffer& out, const CellArea& area)
+{
+    out.u16(static_cast<std::uint16_t>(area.firstRow));
+    out.u16(static_cast<std::uint16_t>(area.lastRow));
+    out.u16(static_cast<std::uint16_t>(area.firstColumn));
+    out.u16(static_cast<std::uint16_t>(area.lastColumn));
+}
+
+CellArea readCellArea(ByteReader& in)
+{
+    CellArea area;
+    area.firstRow = in.u16();
+    area.lastRow = in.u16();
+    area.firstColumn = in.u16();
+    area.lastColumn = in.u16();
+    return area;
+}
+
 void writeBof(RecordWriter& writer, std::uint16_t kind)
 {
     writer.begin(biff::kBof);

@@ -104,6 +104,12 @@ struct CellArea {
     bool operator==(const CellArea&) const = default;
 };
 
+class ByteReader;
+
+// A block as records store it: first and last row, then first and last column, 16 bits each.
+void writeCellArea(ByteBuffer& out, const CellArea& area);
+CellArea readCellArea(ByteReader& in);
+
 // SUPBOOK 0x01AE for the workbook's own sheets, and EXTERNSHEET 0x0017 with one entry per sheet
 // that a name refers to: names point at sheets through these entries.
 void writeInternalSupBook(RecordWriter& writer, std::uint16_t sheetCount);

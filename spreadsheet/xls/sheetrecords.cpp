@@ -286,10 +286,7 @@ void writeMergedCells(RecordWriter& writer, std::span<const CellArea> areas)
         writer.begin(biff::kMergedCells);
         writer.out().u16(static_cast<std::uint16_t>(part.size()));
         for (const CellArea& area : part) {
-            writer.out().u16(static_cast<std::uint16_t>(area.firstRow));
-            writer.out().u16(static_cast<std::uint16_t>(area.lastRow));
-            writer.out().u16(static_cast<std::uint16_t>(area.firstColumn));
-            writer.out().u16(static_cast<std::uint16_t>(area.lastColumn));
+            writeCellArea(writer.out(), area);
         }
         writer.end();
         areas = areas.subspan(part.size());
@@ -305,10 +302,7 @@ std::vector<CellArea> parseMergedCells(std::span<const std::uint8_t> body)
     }
     std::vector<CellArea> areas(count);
     for (CellArea& area : areas) {
-        area.firstRow = in.u16();
-        area.lastRow = in.u16();
-        area.firstColumn = in.u16();
-        area.lastColumn = in.u16();
+        area = readCellArea(in);
         checkArea(area, "a merged area");
         if (area.lastColumn >= biff::kMaxColumns) {
             throw FormatError("a merged area lies beyond column IV");

@@ -43,14 +43,6 @@ constexpr std::uint8_t kPtgInt = 0x1E;
 constexpr std::uint8_t kPtgNum = 0x1F;
 constexpr std::uint8_t kPtgUminus = 0x13;
 
-void writeRef8(ByteBuffer& out, const CellArea& area)
-{
-    out.u16(static_cast<std::uint16_t>(area.firstRow));
-    out.u16(static_cast<std::uint16_t>(area.lastRow));
-    out.u16(static_cast<std::uint16_t>(area.firstColumn));
-    out.u16(static_cast<std::uint16_t>(area.lastColumn));
-}
-
 // A number as formula tokens: a small whole number as an integer, anything else as a double.
 void writeConstant(ByteBuffer& out, double value)
 {
@@ -148,10 +140,10 @@ void writeConditionalFormat(RecordWriter& writer, const CellValueCondition& cond
     ByteBuffer& out = writer.out();
     out.u16(1); // one CF record follows
     out.u16(static_cast<std::uint16_t>(id << 1));
-    writeRef8(out, bound);
+    writeCellArea(out, bound);
     out.u16(static_cast<std::uint16_t>(condition.areas.size()));
     for (const CellArea& area : condition.areas) {
-        writeRef8(out, area);
+        writeCellArea(out, area);
     }
     writer.end();
 
@@ -195,11 +187,7 @@ std::vector<CellArea> parseCondFmt(std::span<const std::uint8_t> body)
     }
     std::vector<CellArea> areas;
     for (std::size_t i = 0; i < count; ++i) {
-        CellArea area;
-        area.firstRow = in.u16();
-        area.lastRow = in.u16();
-        area.firstColumn = in.u16();
-        area.lastColumn = in.u16();
+        const CellArea area = readCellArea(in);
         if (area.firstRow > area.lastRow || area.firstColumn > area.lastColumn || area.lastColumn >= 256) {
             throw FormatError("a CONDFMT record has an area outside the sheet");
         }
