@@ -1,6 +1,6 @@
 #include "automation/excel1.h"
 
-#include "automation/picturefile.h"
+#include "automation/contract/error.h"
 #include "base/utf8path.h"
 
 namespace penmoor {
@@ -61,22 +61,23 @@ bool CheckSpreadsheetOpen(xl::ApplicationFactory& factory, Dialogs& dialogs)
     return dialogs.showMessage(spreadsheetOpenQuestion()) != DialogAnswer::Yes;
 }
 
-std::optional<xl::Picture> SheetPicture(xl::Workbook& workbook)
+std::shared_ptr<const xl::Picture> SheetPicture(xl::Workbook& workbook)
 {
     const std::unique_ptr<xl::Range> used = workbook.ActiveSheet()->UsedRange();
     const std::unique_ptr<xl::Range> rows = used->Rows();
     const int lastRow = rows->Item(rows->count())->Row();
     if (lastRow <= 1) {
-        return std::nullopt;
+        return nullptr;
     }
     return used->CopyPicture();
 }
 
-void SaveSheetPicture(xl::Workbook& workbook, const std::filesystem::path& file)
+const std::shared_ptr<const xl::Picture>& takenPicture(const std::shared_ptr<const xl::Picture>& picture)
 {
-    if (const std::optional<xl::Picture> picture = SheetPicture(workbook)) {
-        writePictureFile(file, *picture);
+    if (!picture) {
+        throw xl::Error("The sheet has nothing below its first row, so there is no picture of it.");
     }
+    return picture;
 }
 
 } // namespace penmoor

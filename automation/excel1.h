@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 namespace penmoor {
 
@@ -33,12 +32,11 @@ bool CheckSpreadsheetOpen(xl::ApplicationFactory& factory, Dialogs& dialogs);
 // The question CheckSpreadsheetOpen asks: Yes and No, no icon, the application's title.
 MessageRequest spreadsheetOpenQuestion();
 
-// The picture of the used range of the workbook's active sheet, or none when the used range
-// ends in row 1 (nothing but the top row to show).
-std::optional<xl::Picture> SheetPicture(xl::Workbook& workbook);
+// The picture of the used range of the workbook's active sheet, or null when the used range
+// ends in row 1 (nothing but the top row to show). The picture outlives the workbook.
+std::shared_ptr<const xl::Picture> SheetPicture(xl::Workbook& workbook);
 
-// Writes SheetPicture as the picture file, replacing a file there; writes nothing when there
-// is no picture.
-void SaveSheetPicture(xl::Workbook& workbook, const std::filesystem::path& file);
+// The picture that SheetPicture took, for a step that shows it; xl::Error when it took none.
+const std::shared_ptr<const xl::Picture>& takenPicture(const std::shared_ptr<const xl::Picture>& picture);
 
 } // namespace penmoor

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ template <typename Object> Object& existing(const std::unique_ptr<Object>& objec
         throwMissing(what);
     }
     return *object;
+}
+
+template <typename Value> const Value& existing(const std::optional<Value>& value, std::string_view what)
+{
+    if (!value) {
+        throwMissing(what);
+    }
+    return *value;
 }
 
 // The same for a path that an earlier step was to choose.

@@ -3,6 +3,7 @@
 #include "automation/contract/picture.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace penmoor {
 
@@ -13,8 +14,8 @@ class PreviewWindow {
 public:
     virtual ~PreviewWindow() = default;
 
-    // The picture of the sheet, for Picture1.
-    virtual void setPicture(xl::Picture picture) = 0;
+    // The picture of the sheet, for Picture1; the window keeps it for as long as it shows it.
+    virtual void setPicture(std::shared_ptr<const xl::Picture> picture) = 0;
     // TempWorkbookPath: from now on the window owns that file. "Save Results To Excel File"
     // copies it; "< Back" and closing the window delete it.
     virtual void setTempWorkbookPath(const std::filesystem::path& path) = 0;

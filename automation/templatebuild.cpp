@@ -3,13 +3,14 @@
 #include "automation/contract/constants.h"
 #include "automation/excel1.h"
 #include "automation/existing.h"
-#include "automation/picturefile.h"
 #include "automation/temporaryworkbook.h"
 #include "base/fileutils.h"
 #include "base/utf8path.h"
 #include "model/windowplan.h"
 #include "report/twelvemonthcashflow.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace penmoor {
@@ -17,7 +18,6 @@ namespace penmoor {
 namespace {
 
 constexpr char kSheetName[] = "CashFlow";
-constexpr char kPictureFileName[] = "temp.bmp";
 
 const std::filesystem::path& claimed(const std::filesystem::path& temporaryWorkbook)
 {
@@ -116,8 +116,8 @@ void TemplateBuild::showInPreview(StatementRunner& statements, MainWindow& mainW
 {
     std::unique_ptr<xl::Application> second;
     std::unique_ptr<xl::Workbook> reopened;
-    std::optional<PrivateFolder> pictureFolder;
-    std::filesystem::path pictureFile;
+    // Empty until line 160 has taken the picture; a null picture says there was none to take.
+    std::optional<std::shared_ptr<const xl::Picture>> picture;
     const auto secondApp = [&]() -> xl::Application& { return existing(second, "second spreadsheet application"); };
 
     announce("Opening the saved workbook...");
@@ -125,27 +125,21 @@ void TemplateBuild::showInPreview(StatementRunner& statements, MainWindow& mainW
         152, [&] { second = OpenWorkbookInNewInstance(m_setup.spreadsheets, claimed(m_temporaryWorkbook)); });
     statements.run(154, [&] { mainWindow.setMousePointer(MousePointer::Hourglass); });
     statements.run(156, [&] { reopened = ReopenedWorkbook(secondApp()); });
-    statements.run(158, [&] {
-        pictureFolder.emplace(m_setup.temporaryFolder, m_setup.random);
-        pictureFile = pictureFolder->path() / kPictureFileName;
-    });
+    // The picture travels in memory and is drawn on demand: no picture file, and so no folder
+    // for one, is needed.
     announce("Drawing the picture of the sheet...");
-    statements.run(160, [&] {
-        SaveSheetPicture(existing(reopened, "reopened workbook"), existing(pictureFile, "sheet picture file"));
-    });
+    statements.run(160, [&] { picture = SheetPicture(existing(reopened, "reopened workbook")); });
     statements.run(162, [&] { secondApp().setDisplayAlerts(false); });
     statements.run(164, [&] { existing(reopened, "reopened workbook").Close(); });
     statements.run(166, [&] { secondApp().Quit(); });
     statements.run(168, [&] { mainWindow.setMousePointer(MousePointer::Default); });
 
     announce("Showing the preview...");
-    statements.run(170, [&] { preview.setPicture(loadPictureFile(existing(pictureFile, "sheet picture file"))); });
+    statements.run(170, [&] { preview.setPicture(takenPicture(existing(picture, "sheet picture"))); });
     statements.run(172, [&] { preview.setTempWorkbookPath(m_temporaryWorkbook); });
     statements.run(174, [&] { preview.show(); });
     statements.run(176, [&] { mainWindow.hide(); });
-    // The picture is in the preview now; its file and the private folder go. The temporary
-    // workbook stays: it belongs to the preview window.
-    statements.run(178, [&] { DeleteFile(pictureFile); });
+    // The temporary workbook stays: it belongs to the preview window.
 }
 
 } // namespace penmoor

@@ -23,7 +23,7 @@ namespace penmoor {
 struct BuildSetup {
     // Where the build's spreadsheet applications come from.
     xl::ApplicationFactory& spreadsheets;
-    // Where the temporary workbook and the private picture folder go: the platform's
+    // Where the temporary workbook goes: the platform's
     // temporary folder for a build in the window.
     std::filesystem::path temporaryFolder;
     // Draws the temporary names.
@@ -56,10 +56,9 @@ public:
     // The same for a plan made beforehand, which has no list marks to take (no line 100).
     void writeTemporaryWorkbook(StatementRunner& statements, CashFlowPlan plan);
 
-    // Lines 152 to 178: reopens the saved workbook in a second hidden instance, takes the
-    // sheet picture through the picture file in a private folder, quits, and hands picture and
-    // temporary workbook over to the preview window, which is shown while the main window
-    // hides.
+    // Lines 152 to 176: reopens the saved workbook in a second hidden instance, takes the
+    // sheet picture, quits, and hands picture and temporary workbook over to the preview
+    // window, which is shown while the main window hides.
     void showInPreview(StatementRunner& statements, MainWindow& mainWindow, PreviewWindow& preview);
 
     // Tells window what the build is doing before each long step.

@@ -75,7 +75,7 @@ double percentile75(std::vector<double> times)
     return times[(times.size() * 3) / 4];
 }
 
-// Scroll steps down and right, then zoom steps out and in, each repainted at once.
+// Scroll steps down and right, then zoom steps out, in and back to 1, each repainted at once.
 std::vector<double> repaintTimes(Form2& preview)
 {
     auto& viewport = control<QWidget>(preview, "Picture2");
@@ -92,10 +92,25 @@ std::vector<double> repaintTimes(Form2& preview)
         timed([&] { vertical.setValue(vertical.maximum() * step / 20); });
         timed([&] { horizontal.setValue(horizontal.maximum() * step / 20); });
     }
-    for (const char* zoom : { "PushButton2", "PushButton2", "PushButton1", "PushButton1", "PushButton1" }) {
+    for (const char* zoom :
+        { "PushButton2", "PushButton2", "PushButton1", "PushButton1", "PushButton1", "PushButton2" }) {
         timed([&] { control<QPushButton>(preview, zoom).click(); });
     }
     return times;
+}
+
+// True when the bars at their maxima bring the picture's bottom right corner into the viewport.
+bool reachesFarCorner(Form2& preview)
+{
+    auto& vertical = control<QScrollBar>(preview, "VScroll1");
+    auto& horizontal = control<QScrollBar>(preview, "HScroll1");
+    vertical.setValue(vertical.maximum());
+    horizontal.setValue(horizontal.maximum());
+    const QRect shown = control<QWidget>(preview, "Picture1").geometry();
+    const QSize viewport = control<QWidget>(preview, "Picture2").size();
+    // A bar moves the picture ten pixels a step: the last step may leave a few pixels out.
+    constexpr int kStep = 10;
+    return shown.right() < viewport.width() + kStep && shown.bottom() < viewport.height() + kStep;
 }
 
 int run(const bench::PlanSize& size)
@@ -135,13 +150,14 @@ int run(const bench::PlanSize& size)
     const double toPreview = millisecondsSince(start);
 
     const std::vector<double> repaints = repaintTimes(*preview);
+    const bool farCorner = reachesFarCorner(*preview);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const auto& picture = control<QWidget>(*preview, "Picture1");
     std::printf("build to preview ms\t%.1f\nrepaint p75 ms\t%.2f\nrepaint max ms\t%.2f\npeak memory kB\t%ld\n"
-                "picture\t%d x %d\n",
+                "picture\t%d x %d\nfar corner shown\t%s\n",
         toPreview, percentile75(repaints), *std::max_element(repaints.begin(), repaints.end()), usage.ru_maxrss,
-        picture.width(), picture.height());
+        picture.width(), picture.height(), farCorner ? "yes" : "no");
     preview->hide();
     return 0;
 }

@@ -1,11 +1,12 @@
-// The picture of each plan's sheet, as the build's CopyPicture paints it (bounded in size, so
-// the large plans cost little more than their visible top), its layout alone, a window's worth
-// of it painted in tiles, and the growth of a painted block with its rows below that bound.
+// The picture of each plan's sheet as the build's CopyPicture makes it (the whole sheet laid out,
+// to be painted on demand), its layout alone, a window's worth of it painted in tiles, and the
+// growth of a block laid out and painted whole with its rows.
 #include "bench/persize.h"
 #include "bench/picturesheet.h"
 #include "spreadsheet/layout/picturelayout.h"
 #include "spreadsheet/layout/workbookregion.h"
 #include "spreadsheet/paint/enginepicturerenderer.h"
+#include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/qttextmetrics.h"
 #include "spreadsheet/paint/sheetpainter.h"
 
@@ -41,27 +42,27 @@ void paintWindowInTiles(benchmark::State& state, const bench::PlanSize& size)
 {
     const engine::Workbook book = bench::planWorkbook(size);
     const engine::Sheet& sheet = book.sheet(book.activeSheetIndex());
-    const picture::QtTextMetrics metrics;
-    const picture::TilePainter tiles(
-        picture::layOutPicture(picture::sheetRegion(book, sheet, sheet.usedRange()), metrics));
+    const std::shared_ptr<const picture::LayoutPicture> tiles
+        = picture::pictureOfRegion(picture::sheetRegion(book, sheet, sheet.usedRange()));
     constexpr double kScale = 2.0;
     constexpr int kTile = 256;
     const QRect window(0, 0, 2560, 1600);
     for (auto _ : state) {
         for (int top = window.top(); top <= window.bottom(); top += kTile) {
             for (int left = window.left(); left <= window.right(); left += kTile) {
-                benchmark::DoNotOptimize(tiles.paintTile(QRect(left, top, kTile, kTile), kScale));
+                benchmark::DoNotOptimize(picture::paintedImage(*tiles, QRect(left, top, kTile, kTile), kScale));
             }
         }
     }
 }
 
-// Growth with the number of rows (355 pixels a section); 64 sections stay below the bound.
+// Growth with the number of rows (355 pixels a section), laid out and painted whole.
 void BM_PictureOfLongSheet(benchmark::State& state)
 {
     const auto region = bench::cashFlowLikeRegion(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(picture::paintSheetRegion(region));
+        const std::shared_ptr<const picture::LayoutPicture> drawn = picture::pictureOfRegion(region);
+        benchmark::DoNotOptimize(picture::paintedImage(*drawn, QRect(0, 0, drawn->width(), drawn->height())));
     }
     state.SetComplexityN(state.range(0));
 }

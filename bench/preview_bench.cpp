@@ -1,7 +1,6 @@
 #include "bench/picturesheet.h"
-#include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/sheetpainter.h"
-#include "ui/preview/pictureimage.h"
+#include "ui/preview/picturetiles.h"
 
 #include <string>
 
@@ -11,17 +10,25 @@
 
 namespace {
 
-// The picture of a sheet the size of the default one, drawn at a zoom factor in hundredths:
-// what one click of "Zoom In" or "Zoom Out" costs.
+// The preview's viewport of the default sheet's picture drawn afresh at a zoom factor in
+// hundredths, in the preview's tiles: what one click of "Zoom In" or "Zoom Out" costs.
 void BM_ZoomDefaultSheetPicture(benchmark::State& state)
 {
-    const QImage source = penmoor::toImage(penmoor::picture::paintSheetRegion(penmoor::bench::cashFlowLikeRegion(3)));
+    const auto picture = penmoor::picture::pictureOfRegion(penmoor::bench::cashFlowLikeRegion(3));
     const double factor = static_cast<double>(state.range(0)) / 100.0;
-    const QSize size(static_cast<int>(factor * source.width()), static_cast<int>(factor * source.height()));
+    constexpr int kViewportWidth = 622;
+    constexpr int kViewportHeight = 495;
+    constexpr int side = penmoor::PictureTiles::kSide;
+    penmoor::PictureTiles tiles;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(penmoor::stretched(source, size));
+        tiles.reset(picture, factor);
+        for (int row = 0; row * side < kViewportHeight; ++row) {
+            for (int column = 0; column * side < kViewportWidth; ++column) {
+                benchmark::DoNotOptimize(tiles.tile(column, row));
+            }
+        }
     }
-    state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    state.SetLabel(std::to_string(kViewportWidth) + " x " + std::to_string(kViewportHeight));
 }
 BENCHMARK(BM_ZoomDefaultSheetPicture)->Arg(25)->Arg(125)->Arg(275)->Unit(benchmark::kMillisecond);
 

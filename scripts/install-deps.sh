@@ -24,6 +24,8 @@ packages=(
     dpkg-dev
     # the .xlsx writer
     libxlsxwriter-dev
+    # the PNG of a sheet picture, written a band of rows at a time
+    libpng-dev
     # Windows build of the core, run under Wine
     g++-mingw-w64-x86-64-posix wine64
     # benchmarks: peers and whole-process timing

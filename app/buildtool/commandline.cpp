@@ -154,7 +154,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, int curr
 std::string usageText(bool makesPictures)
 {
     const std::string pictureOption = makesPictures
-        ? "  --picture FILE.png     Also write a PNG picture of the sheet, as the preview shows it.\n"
+        ? "  --picture FILE.png     Also write a PNG picture of the sheet, as the preview shows it. A\n"
+          "                         PNG holds at most 32767 pixels a side and 2^28 pixels in all; the\n"
+          "                         picture of a larger sheet shows its top left part, and a note on\n"
+          "                         standard error says so.\n"
         : "  --picture FILE.png     Not available: this build of penmoor-build was made without Qt and\n"
           "                         writes no pictures.\n";
     const bool openXml = engine::canSaveAs(xl::FileFormat::OpenXmlWorkbook);

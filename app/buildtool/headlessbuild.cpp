@@ -125,18 +125,16 @@ CashFlowPlan planOf(BuildRequest& request)
 
 // The picture of the saved workbook, reopened in a second instance as a build in the window
 // does it.
-xl::Picture pictureOfSavedWorkbook(xl::ApplicationFactory& spreadsheets, const fs::path& workbookFile)
+std::shared_ptr<const xl::Picture> pictureOfSavedWorkbook(
+    xl::ApplicationFactory& spreadsheets, const fs::path& workbookFile)
 {
     const std::unique_ptr<xl::Application> second = OpenWorkbookInNewInstance(spreadsheets, workbookFile);
     const std::unique_ptr<xl::Workbook> reopened = ReopenedWorkbook(*second);
-    std::optional<xl::Picture> picture = SheetPicture(*reopened);
+    std::shared_ptr<const xl::Picture> picture = SheetPicture(*reopened);
     second->setDisplayAlerts(false);
     reopened->Close();
     second->Quit();
-    if (!picture) {
-        throw std::runtime_error("The sheet has nothing below its first row, so there is no picture of it.");
-    }
-    return std::move(*picture);
+    return takenPicture(picture);
 }
 
 // Writes the picture as PNG into a new file of the build's own beside its target.
@@ -191,7 +189,7 @@ void runHeadlessBuild(BuildRequest request, xl::ApplicationFactory& spreadsheets
     }
     StagedFile picture;
     stagePicture(
-        picture, *request.picture, encodePng(pictureOfSavedWorkbook(spreadsheets, workbook.path())), setup.random);
+        picture, *request.picture, encodePng(*pictureOfSavedWorkbook(spreadsheets, workbook.path())), setup.random);
     StagedFile converted;
     if (request.format != savedFormat) {
         stageConversion(converted, spreadsheets, workbook.path(), request, setup.random);

@@ -46,6 +46,20 @@ void showOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext&, const
     }
 }
 
+// The PNG of the picture, saying so when the sheet is larger than a PNG picture may be.
+std::vector<std::uint8_t> encodeBoundedPng(const xl::Picture& picture)
+{
+    using namespace penmoor::picture;
+    const QSize written = pngSize(picture);
+    if (written.width() < picture.width() || written.height() < picture.height()) {
+        std::cerr << "penmoor-build: the sheet's picture is " << picture.width() << " x " << picture.height()
+                  << " pixels, larger than a PNG picture may be (" << kMaxPngSide << " pixels a side, " << kMaxPngPixels
+                  << " pixels in all); the PNG shows its top left " << written.width() << " x " << written.height()
+                  << " pixels.\n";
+    }
+    return encodePng(picture);
+}
+
 // Painting needs a QGuiApplication; the offscreen platform serves without a display. Only
 // a build with --picture pays for starting it.
 int buildWithPicture(char**, const penmoor::BuildRequest& request)
@@ -60,7 +74,7 @@ int buildWithPicture(char**, const penmoor::BuildRequest& request)
     QGuiApplication application(qtArgumentCount, qtArguments);
     penmoor::engine::BuiltinApplicationFactory spreadsheets(
         std::make_shared<penmoor::picture::EnginePictureRenderer>());
-    penmoor::runHeadlessBuild(request, spreadsheets, penmoor::picture::encodePng);
+    penmoor::runHeadlessBuild(request, spreadsheets, encodeBoundedPng);
     return kBuilt;
 }
 #elif defined(PENMOOR_PICTURE_PROGRAM)

@@ -3,13 +3,11 @@
 #include "spreadsheet/paint/enginepicturerenderer.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace penmoor {
 
 DesktopProgram::DesktopProgram(DesktopSetup setup)
-    // The sheet picture is drawn for the sharpest screen the program may show it on.
-    : m_spreadsheets(std::make_shared<picture::EnginePictureRenderer>(qGuiApp->devicePixelRatio()))
+    : m_spreadsheets(std::make_shared<picture::EnginePictureRenderer>())
     , m_form1({ setup.settings, setup.dialogs, m_spreadsheets, setup.programFolder, setup.currentYear,
           std::move(setup.makerPageDraw), std::move(setup.openPage), setup.splashTime })
     , m_preview([this, &dialogs = setup.dialogs, &settings = setup.settings, programFolder = setup.programFolder] {

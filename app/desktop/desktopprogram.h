@@ -23,7 +23,7 @@ struct DesktopSetup {
     Dialogs& dialogs;
     // The folder of the optional program files: "Splash", the pointer and the skin.
     std::filesystem::path programFolder;
-    // Where builds put their temporary workbook and picture folder.
+    // Where builds put their temporary workbook.
     std::filesystem::path temporaryFolder;
     YearSource currentYear = currentCalendarYear;
     // The start's draw for the maker's page, and the draws of the temporary names.

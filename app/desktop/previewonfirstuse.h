@@ -19,7 +19,7 @@ public:
     {
     }
 
-    void setPicture(xl::Picture picture) override { window().setPicture(std::move(picture)); }
+    void setPicture(std::shared_ptr<const xl::Picture> picture) override { window().setPicture(std::move(picture)); }
     void setTempWorkbookPath(const std::filesystem::path& path) override { window().setTempWorkbookPath(path); }
     void show() override { window().show(); }
 

@@ -78,8 +78,8 @@ public:
     // Current value of the top-left cell (a formula's result).
     virtual xl::Value Value() const = 0;
 
-    // A picture of the range as the application shows it.
-    virtual xl::Picture CopyPicture() = 0;
+    // A picture of the range as the application shows it, at the range's full size.
+    virtual std::shared_ptr<const xl::Picture> CopyPicture() = 0;
 };
 
 } // namespace xl

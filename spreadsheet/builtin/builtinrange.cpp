@@ -330,7 +330,7 @@ xl::Value BuiltinRange::Value() const
     return content ? cellValue(*content) : xl::Value();
 }
 
-xl::Picture BuiltinRange::CopyPicture()
+std::shared_ptr<const xl::Picture> BuiltinRange::CopyPicture()
 {
     const SheetHandle& handle = m_target.sheet();
     Sheet& sheet = handle.sheet();

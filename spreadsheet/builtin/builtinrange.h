@@ -52,7 +52,7 @@ public:
     void setLiteralText(const std::string& text) override;
     xl::Value Value() const override;
 
-    xl::Picture CopyPicture() override;
+    std::shared_ptr<const xl::Picture> CopyPicture() override;
 
 private:
     // Refuses an entry longer than a cell can hold (32767 UTF-16 units, as in .xls files).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace penmoor::picture {
 
@@ -9,14 +10,7 @@ namespace {
 
 int clampToInt(long long value)
 {
-    return static_cast<int>(std::clamp<long long>(value, 0, kMaxPictureSide + 1LL));
-}
-
-int countBelow(const std::vector<long long>& lines, long long limit)
-{
-    // Items whose leading line lies inside the picture.
-    const auto end = std::lower_bound(lines.begin(), lines.end() - 1, limit);
-    return static_cast<int>(end - lines.begin());
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -52,23 +46,6 @@ GridGeometry::GridGeometry(const std::vector<int>& columnPixels, const std::vect
     for (int height : rowPixels) {
         m_y.push_back(m_y.back() + std::max(height, 0));
     }
-    const long long fullWidth = m_x.back() + 1;
-    const long long fullHeight = m_y.back() + 1;
-    m_pictureWidth = static_cast<int>(std::min<long long>(fullWidth, kMaxPictureSide));
-    m_pictureHeight = static_cast<int>(std::min<long long>(fullHeight, kMaxPictureSide));
-    if (static_cast<long long>(m_pictureWidth) * m_pictureHeight > kMaxPicturePixels) {
-        m_pictureHeight = static_cast<int>(kMaxPicturePixels / m_pictureWidth);
-    }
-}
-
-int GridGeometry::visibleColumnCount() const
-{
-    return countBelow(m_x, m_pictureWidth);
-}
-
-int GridGeometry::visibleRowCount() const
-{
-    return countBelow(m_y, m_pictureHeight);
 }
 
 PixelRect GridGeometry::blockRect(int firstRow, int firstColumn, int lastRow, int lastColumn) const

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "automation/contract/picture.h"
-
 #include <vector>
 
 namespace penmoor::picture {
@@ -13,10 +11,6 @@ namespace penmoor::picture {
 // one-character column. Row heights are points, 72 to the inch.
 inline constexpr int kMaxDigitWidth = 7;
 inline constexpr int kColumnPadding = 5;
-
-// The bound of every picture, as the contract sets it.
-using xl::kMaxPicturePixels;
-using xl::kMaxPictureSide;
 
 int columnWidthToPixels(double characters);
 int rowHeightToPixels(double points);
@@ -37,8 +31,8 @@ struct PixelRect {
 // Where the lines between the columns and rows of a block lie. The line before column c is at
 // x = lineX(c), the sum of the widths of the columns before it; the closing line of the block is
 // at lineX(columnCount()). A picture of the block is one pixel wider and taller than the sum of
-// the sizes, so that the closing lines are part of it, and is bounded to kMaxPictureSide pixels a
-// side and kMaxPicturePixels pixels in all, keeping its top-left part.
+// the sizes, so that the closing lines are part of it. Even the largest sheet's picture
+// (256 columns of 255 characters, 65,536 rows of 409 points) measures well within an int.
 class GridGeometry {
 public:
     GridGeometry(const std::vector<int>& columnPixels, const std::vector<int>& rowPixels);
@@ -48,12 +42,8 @@ public:
     long long lineX(int column) const { return m_x[static_cast<std::size_t>(column)]; }
     long long lineY(int row) const { return m_y[static_cast<std::size_t>(row)]; }
 
-    // The size of the picture, after the bound.
-    int pictureWidth() const { return m_pictureWidth; }
-    int pictureHeight() const { return m_pictureHeight; }
-    // Columns and rows that show at least partly in the bounded picture.
-    int visibleColumnCount() const;
-    int visibleRowCount() const;
+    int pictureWidth() const { return static_cast<int>(m_x.back() + 1); }
+    int pictureHeight() const { return static_cast<int>(m_y.back() + 1); }
 
     // The cells from (firstRow, firstColumn) to (lastRow, lastColumn), lines included.
     PixelRect blockRect(int firstRow, int firstColumn, int lastRow, int lastColumn) const;
@@ -63,8 +53,6 @@ public:
 private:
     std::vector<long long> m_x;
     std::vector<long long> m_y;
-    int m_pictureWidth = 0;
-    int m_pictureHeight = 0;
 };
 
 } // namespace penmoor::picture

@@ -1,7 +1,6 @@
 #include "spreadsheet/layout/layoutindex.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace penmoor::picture {
 
@@ -13,13 +12,6 @@ constexpr int kBandHeight = 128;
 bool meets(const PixelRect& a, const PixelRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-std::vector<std::uint32_t> allOf(std::size_t count)
-{
-    std::vector<std::uint32_t> positions(count);
-    std::iota(positions.begin(), positions.end(), 0u);
-    return positions;
 }
 
 const PixelRect& extentOf(const FillBox& fill)
@@ -42,12 +34,6 @@ void keepMeeting(std::vector<std::uint32_t>& positions, const std::vector<Item>&
 }
 
 } // namespace
-
-LayoutSelection selectAll(const PictureLayout& layout)
-{
-    return { allOf(layout.fills.size()), allOf(layout.gridlines.size()), allOf(layout.texts.size()),
-        allOf(layout.borders.size()) };
-}
 
 PixelRect extentOf(const LineSegment& line)
 {

@@ -16,9 +16,6 @@ struct LayoutSelection {
     std::vector<std::uint32_t> borders;
 };
 
-// Every item of a layout.
-LayoutSelection selectAll(const PictureLayout& layout);
-
 // The pixels an item can paint on: a fill its box, a text its clip, a line its length and its
 // thickness of up to three pixels around its position.
 PixelRect extentOf(const LineSegment& line);

@@ -22,8 +22,8 @@ public:
         : m_region(region)
         , m_metrics(metrics)
         , m_grid(pixelSizes(region.columnWidths, columnWidthToPixels), pixelSizes(region.rowHeights, rowHeightToPixels))
-        , m_rows(std::min(region.rowCount(), m_grid.visibleRowCount()))
-        , m_columns(std::min(region.columnCount(), m_grid.visibleColumnCount()))
+        , m_rows(region.rowCount())
+        , m_columns(region.columnCount())
     {
         m_layout.width = m_grid.pictureWidth();
         m_layout.height = m_grid.pictureHeight();
@@ -33,14 +33,30 @@ public:
 
     PictureLayout build()
     {
-        layOutFills();
+        // Text first: where it spills, grid lines give way.
         for (const CellValue* cell : m_values) {
             layOutText(*cell);
         }
-        if (m_region.showGridlines) {
-            layOutGridlines();
+        // Then one pass down the rows, each row's formats read once, for fills and lines.
+        m_verticalGridlines.resize(static_cast<std::size_t>(m_columns) + 1);
+        m_verticalBorders.resize(static_cast<std::size_t>(m_columns) + 1);
+        for (int row = 0; row < m_rows; ++row) {
+            readFormatsOf(row);
+            layOutFills(row);
+            layOutVerticalLines(row);
+            layOutHorizontalLines(row);
         }
-        layOutBorders();
+        layOutHorizontalLines(m_rows);
+        // Lines in the order of their edges: the vertical ones from left to right, then the
+        // horizontal ones from top to bottom.
+        for (std::vector<LineSegment>& edge : m_verticalGridlines) {
+            m_layout.gridlines.insert(m_layout.gridlines.end(), edge.begin(), edge.end());
+        }
+        m_layout.gridlines.insert(m_layout.gridlines.end(), m_horizontalGridlines.begin(), m_horizontalGridlines.end());
+        for (std::vector<LineSegment>& edge : m_verticalBorders) {
+            m_layout.borders.insert(m_layout.borders.end(), edge.begin(), edge.end());
+        }
+        m_layout.borders.insert(m_layout.borders.end(), m_horizontalBorders.begin(), m_horizontalBorders.end());
         return std::move(m_layout);
     }
 
@@ -70,9 +86,11 @@ private:
         if (m_region.merges.empty()) {
             return;
         }
+        m_rowHasMerge.assign(static_cast<std::size_t>(m_rows), false);
         for (std::size_t k = 0; k < m_region.merges.size(); ++k) {
             const CellBlock& block = m_region.merges[k];
             for (int row = std::max(block.firstRow, 0); row <= std::min(block.lastRow, m_rows - 1); ++row) {
+                m_rowHasMerge[static_cast<std::size_t>(row)] = true;
                 for (int column = std::max(block.firstColumn, 0); column <= std::min(block.lastColumn, m_columns - 1);
                      ++column) {
                     m_mergeAt.emplace(cellIndex(row, column), static_cast<int>(k));
@@ -112,7 +130,7 @@ private:
 
     int mergeAt(int row, int column) const
     {
-        if (m_mergeAt.empty()) {
+        if (m_mergeAt.empty() || !m_rowHasMerge[static_cast<std::size_t>(row)]) {
             return -1;
         }
         const auto found = m_mergeAt.find(cellIndex(row, column));
@@ -124,7 +142,7 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns + 1) + static_cast<std::size_t>(edge);
     }
 
-    // The cell, or the merged area it belongs to, cut to the visible part.
+    // The cell, or the merged area it belongs to, within the block.
     CellBlock spanOf(int row, int column) const
     {
         const int merge = mergeAt(row, column);
@@ -136,11 +154,41 @@ private:
             std::min(block.lastColumn, m_columns - 1) };
     }
 
+    // The formats of a row and of the one above it, cell by cell, as the pass down the rows
+    // reads them; other rows are looked up in their runs.
+    void readFormatsOf(int row)
+    {
+        std::swap(m_previousRow, m_currentRow);
+        m_previousFormats.swap(m_currentFormats);
+        m_currentRow = row;
+        m_currentFormats.assign(static_cast<std::size_t>(m_columns), 0);
+        if (static_cast<std::size_t>(row) < m_region.formatRuns.size()) {
+            const std::vector<FormatRun>& runs = m_region.formatRuns[static_cast<std::size_t>(row)];
+            for (std::size_t k = 0; k < runs.size(); ++k) {
+                const int end = k + 1 < runs.size() ? std::min(runs[k + 1].firstColumn, m_columns) : m_columns;
+                std::fill(m_currentFormats.begin() + std::clamp(runs[k].firstColumn, 0, m_columns),
+                    m_currentFormats.begin() + std::max(end, 0), runs[k].formatId);
+            }
+        }
+    }
+
+    const CellFormat& formatAt(int row, int column) const
+    {
+        const auto at = static_cast<std::size_t>(column);
+        if (row == m_currentRow) {
+            return m_region.formats[m_currentFormats[at]];
+        }
+        if (row == m_previousRow) {
+            return m_region.formats[m_previousFormats[at]];
+        }
+        return m_region.formatAt(row, column);
+    }
+
     // The format that decides fill and text of a cell: a merged area's top-left cell.
     const CellFormat& leadingFormat(int row, int column) const
     {
         const CellBlock span = spanOf(row, column);
-        return m_region.formatAt(span.firstRow, span.firstColumn);
+        return formatAt(span.firstRow, span.firstColumn);
     }
 
     bool isFilled(int row, int column) const { return leadingFormat(row, column).fillColorIndex != kNoFill; }
@@ -162,39 +210,36 @@ private:
         return found->second;
     }
 
-    void layOutFills()
+    void layOutFills(int row)
     {
-        for (int row = 0; row < m_rows; ++row) {
-            if (!hasHeight(row)) {
-                continue;
-            }
-            int runStart = -1;
-            int runColor = kNoFill;
-            auto closeRun = [&](int endColumn) {
-                if (runStart >= 0) {
-                    addFill(m_grid.blockRect(row, runStart, row, endColumn), runColor);
-                }
-                runStart = -1;
-            };
-            for (int column = 0; column < m_columns; ++column) {
-                const CellBlock span = spanOf(row, column);
-                const bool merged = span.lastRow > span.firstRow || span.lastColumn > span.firstColumn;
-                const int color = m_region.formatAt(span.firstRow, span.firstColumn).fillColorIndex;
-                if (merged || color == kNoFill || color != runColor) {
-                    closeRun(column - 1);
-                }
-                if (merged) {
-                    if (row == span.firstRow && column == span.firstColumn && color != kNoFill) {
-                        addFill(
-                            m_grid.blockRect(span.firstRow, span.firstColumn, span.lastRow, span.lastColumn), color);
-                    }
-                } else if (color != kNoFill && runStart < 0) {
-                    runStart = column;
-                    runColor = color;
-                }
-            }
-            closeRun(m_columns - 1);
+        if (!hasHeight(row)) {
+            return;
         }
+        int runStart = -1;
+        int runColor = kNoFill;
+        auto closeRun = [&](int endColumn) {
+            if (runStart >= 0) {
+                addFill(m_grid.blockRect(row, runStart, row, endColumn), runColor);
+            }
+            runStart = -1;
+        };
+        for (int column = 0; column < m_columns; ++column) {
+            const CellBlock span = spanOf(row, column);
+            const bool merged = span.lastRow > span.firstRow || span.lastColumn > span.firstColumn;
+            const int color = formatAt(span.firstRow, span.firstColumn).fillColorIndex;
+            if (merged || color == kNoFill || color != runColor) {
+                closeRun(column - 1);
+            }
+            if (merged) {
+                if (row == span.firstRow && column == span.firstColumn && color != kNoFill) {
+                    addFill(m_grid.blockRect(span.firstRow, span.firstColumn, span.lastRow, span.lastColumn), color);
+                }
+            } else if (color != kNoFill && runStart < 0) {
+                runStart = column;
+                runColor = color;
+            }
+        }
+        closeRun(m_columns - 1);
     }
 
     void addFill(const PixelRect& rect, int colorIndex)
@@ -289,7 +334,7 @@ private:
         const int lastColumn = spill(cell.row, cell.column, right, +1);
         const int firstColumn = spill(cell.row, cell.column, left, -1);
         clip.left = static_cast<int>(std::min<long long>(m_grid.lineX(firstColumn) + 1, clip.left));
-        clip.right = static_cast<int>(std::min<long long>(m_grid.lineX(lastColumn + 1), kMaxPictureSide));
+        clip.right = static_cast<int>(m_grid.lineX(lastColumn + 1));
         return clip;
     }
 
@@ -345,7 +390,7 @@ private:
         if (!hasHeight(cell.row) || !hasWidth(cell.column)) {
             return;
         }
-        const CellFormat& format = m_region.formatAt(cell.row, cell.column);
+        const CellFormat& format = formatAt(cell.row, cell.column);
         const numberformat::ShownValue shown = numberFormat(format.numberFormat).show(cell.value);
         const TextBox box = textBox(span);
         std::vector<std::string> lines = shownLines(shown, format, box.width);
@@ -419,30 +464,6 @@ private:
         return hasAbove && hasBelow && sameMerge(edge - 1, column, edge, column);
     }
 
-    void layOutGridlines()
-    {
-        using Orientation = LineSegment::Orientation;
-        for (int edge = 0; edge <= m_columns; ++edge) {
-            for (int row = 0; row < m_rows; ++row) {
-                if (hasHeight(row) && !gridlineHiddenVertical(row, edge)) {
-                    addPiece(m_layout.gridlines,
-                        { Orientation::Vertical, clampX(m_grid.lineX(edge)), clampY(m_grid.lineY(row)),
-                            clampY(m_grid.lineY(row + 1)), kGridlineColor, BorderWeight::Thin });
-                }
-            }
-        }
-        for (int edge = 0; edge <= m_rows; ++edge) {
-            for (int column = 0; column < m_columns; ++column) {
-                if (hasWidth(column) && !gridlineHiddenHorizontal(edge, column)) {
-                    addPiece(m_layout.gridlines,
-                        { Orientation::Horizontal, clampY(m_grid.lineY(edge)), clampX(m_grid.lineX(column)),
-                            clampX(m_grid.lineX(column + 1)), kGridlineColor, BorderWeight::Thin });
-                }
-            }
-        }
-        dropOutside(m_layout.gridlines);
-    }
-
     // A shared edge shows a line if either cell sets one; the cell before it (left or above)
     // decides the look when both do.
     static const Edge* chooseEdge(const Edge* before, const Edge* after)
@@ -456,47 +477,61 @@ private:
         return nullptr;
     }
 
-    void layOutBorders()
+    // The pieces of the vertical lines along a row: grid lines where nothing hides them, and
+    // borders, each joined to the piece above it on the same edge.
+    void layOutVerticalLines(int row)
     {
         using Orientation = LineSegment::Orientation;
+        if (!hasHeight(row)) {
+            return;
+        }
+        const int top = clampY(m_grid.lineY(row));
+        const int bottom = clampY(m_grid.lineY(row + 1));
         for (int edge = 0; edge <= m_columns; ++edge) {
-            for (int row = 0; row < m_rows; ++row) {
-                if (!hasHeight(row) || (edge > 0 && edge < m_columns && sameMerge(row, edge - 1, row, edge))) {
-                    continue;
-                }
-                const Edge* line = chooseEdge(edge > 0 ? &m_region.formatAt(row, edge - 1).right : nullptr,
-                    edge < m_columns ? &m_region.formatAt(row, edge).left : nullptr);
-                if (line) {
-                    addPiece(m_layout.borders,
-                        { Orientation::Vertical, clampX(m_grid.lineX(edge)), clampY(m_grid.lineY(row)),
-                            clampY(m_grid.lineY(row + 1)), colorOf(line->colorIndex), line->weight });
-                }
+            const auto at = static_cast<std::size_t>(edge);
+            const int x = clampX(m_grid.lineX(edge));
+            if (m_region.showGridlines && !gridlineHiddenVertical(row, edge)) {
+                addPiece(m_verticalGridlines[at],
+                    { Orientation::Vertical, x, top, bottom, kGridlineColor, BorderWeight::Thin });
+            }
+            if (edge > 0 && edge < m_columns && sameMerge(row, edge - 1, row, edge)) {
+                continue;
+            }
+            const Edge* line = chooseEdge(edge > 0 ? &formatAt(row, edge - 1).right : nullptr,
+                edge < m_columns ? &formatAt(row, edge).left : nullptr);
+            if (line) {
+                addPiece(m_verticalBorders[at],
+                    { Orientation::Vertical, x, top, bottom, colorOf(line->colorIndex), line->weight });
             }
         }
-        for (int edge = 0; edge <= m_rows; ++edge) {
-            for (int column = 0; column < m_columns; ++column) {
-                if (!hasWidth(column) || (edge > 0 && edge < m_rows && sameMerge(edge - 1, column, edge, column))) {
-                    continue;
-                }
-                const Edge* line = chooseEdge(edge > 0 ? &m_region.formatAt(edge - 1, column).bottom : nullptr,
-                    edge < m_rows ? &m_region.formatAt(edge, column).top : nullptr);
-                if (line) {
-                    addPiece(m_layout.borders,
-                        { Orientation::Horizontal, clampY(m_grid.lineY(edge)), clampX(m_grid.lineX(column)),
-                            clampX(m_grid.lineX(column + 1)), colorOf(line->colorIndex), line->weight });
-                }
-            }
-        }
-        dropOutside(m_layout.borders);
     }
 
-    // Lines that fall on or beyond the bounded picture's edge are not drawn.
-    void dropOutside(std::vector<LineSegment>& lines) const
+    // The horizontal lines along the top edge of a row (the bottom edge of the block for
+    // m_rows), from left to right.
+    void layOutHorizontalLines(int edge)
     {
-        std::erase_if(lines, [this](const LineSegment& line) {
-            const int limit = line.orientation == LineSegment::Orientation::Vertical ? m_layout.width : m_layout.height;
-            return line.position >= limit;
-        });
+        using Orientation = LineSegment::Orientation;
+        const int y = clampY(m_grid.lineY(edge));
+        for (int column = 0; column < m_columns; ++column) {
+            if (!hasWidth(column)) {
+                continue;
+            }
+            const int left = clampX(m_grid.lineX(column));
+            const int right = clampX(m_grid.lineX(column + 1));
+            if (m_region.showGridlines && !gridlineHiddenHorizontal(edge, column)) {
+                addPiece(m_horizontalGridlines,
+                    { Orientation::Horizontal, y, left, right, kGridlineColor, BorderWeight::Thin });
+            }
+            if (edge > 0 && edge < m_rows && sameMerge(edge - 1, column, edge, column)) {
+                continue;
+            }
+            const Edge* line = chooseEdge(edge > 0 ? &formatAt(edge - 1, column).bottom : nullptr,
+                edge < m_rows ? &formatAt(edge, column).top : nullptr);
+            if (line) {
+                addPiece(m_horizontalBorders,
+                    { Orientation::Horizontal, y, left, right, colorOf(line->colorIndex), line->weight });
+            }
+        }
     }
 
     const SheetRegion& m_region;
@@ -505,8 +540,17 @@ private:
     int m_rows;
     int m_columns;
     // Kept sparse, so that the layout's memory follows what the cells hold, not the block's area.
-    std::unordered_map<std::size_t, int> m_mergeAt; // merge index of each merged visible cell
-    std::vector<const CellValue*> m_values; // visible cells with a value, row by row
+    std::unordered_map<std::size_t, int> m_mergeAt; // merge index of each merged cell
+    std::vector<bool> m_rowHasMerge; // rows that m_mergeAt has cells of
+    int m_currentRow = -1;
+    int m_previousRow = -1;
+    std::vector<std::uint32_t> m_currentFormats; // format of each cell of m_currentRow
+    std::vector<std::uint32_t> m_previousFormats;
+    std::vector<std::vector<LineSegment>> m_verticalGridlines; // pieces on each vertical edge
+    std::vector<std::vector<LineSegment>> m_verticalBorders;
+    std::vector<LineSegment> m_horizontalGridlines;
+    std::vector<LineSegment> m_horizontalBorders;
+    std::vector<const CellValue*> m_values; // cells with a value, row by row
     std::vector<std::size_t> m_rowStart; // where each row's values begin in m_values
     std::unordered_set<std::size_t> m_spilledEdges; // vertical edges crossed by spilled text
     std::unordered_map<std::string, numberformat::NumberFormat> m_numberFormats;

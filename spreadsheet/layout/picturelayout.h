@@ -53,7 +53,7 @@ struct PictureLayout {
 inline constexpr std::uint32_t kPageColor = 0xFFFFFF;
 inline constexpr std::uint32_t kGridlineColor = 0xC0C0C0;
 
-// The layout of a whole block, bounded as GridGeometry bounds it.
+// The layout of a whole block, at its full size.
 PictureLayout layOutPicture(const SheetRegion& region, const TextMetrics& metrics);
 
 // A palette entry (red + 256 * green + 65536 * blue) as 0xRRGGBB.

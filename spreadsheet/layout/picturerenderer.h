@@ -3,6 +3,8 @@
 #include "automation/contract/picture.h"
 #include "spreadsheet/workbook/workbook.h"
 
+#include <memory>
+
 namespace penmoor::engine {
 
 // Draws a block of a sheet as the application shows it, for CopyPicture. The sheet picture
@@ -13,7 +15,9 @@ public:
     virtual ~PictureRenderer() = default;
 
     // Raises xl::Error when the picture cannot be made.
-    virtual xl::Picture renderPicture(const Workbook& workbook, const Sheet& sheet, const Region& block) = 0;
+    virtual std::shared_ptr<const xl::Picture> renderPicture(
+        const Workbook& workbook, const Sheet& sheet, const Region& block)
+        = 0;
 };
 
 } // namespace penmoor::engine

@@ -1,7 +1,5 @@
 #include "spreadsheet/layout/workbookregion.h"
 
-#include "spreadsheet/layout/geometry.h"
-
 #include <algorithm>
 #include <unordered_map>
 
@@ -101,40 +99,37 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
     SheetRegion region;
     std::copy(workbook.palette().begin(), workbook.palette().end(), region.palette.begin());
 
-    // Sizes first: they decide how much of the block fits into the picture.
-    std::vector<int> columnPixels;
-    std::vector<int> rowPixels;
     for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
         region.columnWidths.push_back(sheet.effectiveColumnWidth(column));
-        columnPixels.push_back(columnWidthToPixels(region.columnWidths.back()));
     }
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
         region.rowHeights.push_back(sheet.effectiveRowHeight(row));
-        rowPixels.push_back(rowHeightToPixels(region.rowHeights.back()));
     }
-    const GridGeometry grid(columnPixels, rowPixels);
-    region.columnWidths.resize(static_cast<std::size_t>(grid.visibleColumnCount()));
-    region.rowHeights.resize(static_cast<std::size_t>(grid.visibleRowCount()));
     if (region.columnWidths.empty() || region.rowHeights.empty()) {
         return region;
     }
-    const engine::Region visible { block.firstRow, block.firstColumn, block.firstRow + region.rowCount() - 1,
-        block.firstColumn + region.columnCount() - 1 };
+    const engine::Region& visible = block;
 
     std::unordered_map<engine::StyleId, std::uint32_t> formatIndex;
     region.formats.clear();
     // Entry 0, the look of cells without a run, is the workbook's default format.
     formatIndex.emplace(engine::kDefaultStyleId, 0);
     region.formats.push_back(formatOf(workbook.styles().style(engine::kDefaultStyleId)));
+    region.formatRuns.resize(static_cast<std::size_t>(region.rowCount()));
+    engine::StyleRuns styles;
     for (int row = visible.firstRow; row <= visible.lastRow; ++row) {
-        for (int column = visible.firstColumn; column <= visible.lastColumn; ++column) {
-            const engine::StyleId style = sheet.effectiveStyle({ row, column });
-            auto found = formatIndex.find(style);
+        sheet.effectiveStyleRuns(row, visible.firstColumn, visible.lastColumn, styles);
+        std::vector<FormatRun>& runs = region.formatRuns[static_cast<std::size_t>(row - visible.firstRow)];
+        for (const engine::StyleRun& run : styles) {
+            auto found = formatIndex.find(run.style);
             if (found == formatIndex.end()) {
-                found = formatIndex.emplace(style, static_cast<std::uint32_t>(region.formats.size())).first;
-                region.formats.push_back(formatOf(workbook.styles().style(style)));
+                found = formatIndex.emplace(run.style, static_cast<std::uint32_t>(region.formats.size())).first;
+                region.formats.push_back(formatOf(workbook.styles().style(run.style)));
             }
-            region.setFormatId(row - visible.firstRow, column - visible.firstColumn, found->second);
+            // Runs of one format join; cells of the default format before the first run need none.
+            if (found->second != (runs.empty() ? 0 : runs.back().formatId)) {
+                runs.push_back({ run.firstColumn - visible.firstColumn, found->second });
+            }
         }
     }
 

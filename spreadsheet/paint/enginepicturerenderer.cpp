@@ -5,10 +5,10 @@
 
 namespace penmoor::picture {
 
-xl::Picture EnginePictureRenderer::renderPicture(
+std::shared_ptr<const xl::Picture> EnginePictureRenderer::renderPicture(
     const engine::Workbook& workbook, const engine::Sheet& sheet, const engine::Region& block)
 {
-    return paintSheetRegion(sheetRegion(workbook, sheet, block), m_pixelRatio);
+    return pictureOfRegion(sheetRegion(workbook, sheet, block));
 }
 
 } // namespace penmoor::picture

@@ -6,22 +6,27 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 namespace penmoor::picture {
 
-// An image at 96 dots per inch over the picture's own pixels, which hold 0xFFRRGGBB as
-// Format_RGB32 does: painting on it paints the picture. The picture must hold its pixels and
-// outlive the image.
-QImage imageOverPixels(xl::Picture& picture);
+// The pixels `area` of the picture drawn at `scale` (its pixels for each pixel at 96 dots per
+// inch), as an image. Raises xl::Error when there is no memory for the image or the picture
+// cannot draw.
+QImage paintedImage(const xl::Picture& picture, const QRect& area, double scale = 1.0);
 
-// The picture as a QImage that takes its pixels over instead of copying them (pass an rvalue
-// to keep one copy), at 96 dpi times its pixel ratio, which is also the image's device pixel
-// ratio; a null picture gives a null image. Raises xl::Error when the pixels
-// do not fill the picture's size.
-QImage toImage(xl::Picture picture);
+// The largest PNG picture written: at most kMaxPngSide pixels a side and kMaxPngPixels pixels in
+// all. A larger sheet is written as its top-left part within the bounds, whole rows at a time.
+inline constexpr int kMaxPngSide = 32767;
+inline constexpr long long kMaxPngPixels = 1LL << 28;
 
-// The picture as the bytes of a PNG file at 96 dots per inch. Raises xl::Error for an empty
-// picture.
+// The size of the PNG picture of a picture, bounded as above.
+QSize pngSize(const xl::Picture& picture);
+
+// The picture at 96 dots per inch as the bytes of a PNG file, at pngSize. It is painted and
+// compressed a band of rows at a time, so that its pixels are never held whole. Raises
+// xl::Error for an empty picture or one that cannot draw.
 std::vector<std::uint8_t> encodePng(const xl::Picture& picture);
 
 } // namespace penmoor::picture

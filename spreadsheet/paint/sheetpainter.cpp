@@ -1,15 +1,13 @@
 #include "spreadsheet/paint/sheetpainter.h"
 
 #include "automation/contract/error.h"
-#include "spreadsheet/paint/qtpicture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <new>
-#include <string>
 #include <utility>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 
@@ -52,21 +50,6 @@ QRect toQRect(const PixelRect& rect)
     return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
 
-// A picture of the page colour; xl::Error when there is no memory for it.
-xl::Picture blankPage(int width, int height)
-{
-    xl::Picture picture;
-    picture.width = width;
-    picture.height = height;
-    try {
-        picture.pixels.assign(
-            static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u | kPageColor);
-    } catch (const std::bad_alloc&) {
-        throw xl::Error("There is not enough memory for a picture of the sheet.");
-    }
-    return picture;
-}
-
 // Fonts and their metrics need the application object; fail with a clear error instead.
 void requireGuiApplication()
 {
@@ -103,59 +86,41 @@ void paintItems(
 
 } // namespace
 
-xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics, double pixelRatio)
-{
-    requireGuiApplication();
-    const double ratio = std::clamp(pixelRatio, 1.0, 4.0);
-    const int width = std::min(static_cast<int>(std::ceil(std::max(layout.width, 1) * ratio)), xl::kMaxPictureSide);
-    const int height = std::min({ static_cast<int>(std::ceil(std::max(layout.height, 1) * ratio)), xl::kMaxPictureSide,
-        static_cast<int>(xl::kMaxPicturePixels / width) });
-    xl::Picture picture = blankPage(width, height);
-    picture.pixelRatio = ratio;
-    // The painter draws straight into the picture's pixels, so that a picture at its size
-    // bound is never held twice.
-    QImage image = imageOverPixels(picture);
-
-    QPainter painter(&image);
-    // The layout is in pixels at 96 dots per inch; the painter turns them into the picture's.
-    painter.scale(ratio, ratio);
-    paintItems(painter, layout, selectAll(layout), metrics);
-    painter.end();
-    return picture;
-}
-
-TilePainter::TilePainter(PictureLayout layout)
+LayoutPicture::LayoutPicture(PictureLayout layout)
     : m_layout(std::move(layout))
     , m_index(m_layout)
 {
     requireGuiApplication();
 }
 
-QImage TilePainter::paintTile(const QRect& tile, double scale) const
+void LayoutPicture::paint(const xl::PictureArea& area, double scale, std::uint32_t* pixels, std::ptrdiff_t stride) const
 {
-    QImage image(tile.size(), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(kPageColor));
-    if (image.isNull() || !(scale > 0.0)) {
-        return image;
+    if (area.width <= 0 || area.height <= 0) {
+        return;
     }
-    // The layout's pixels that reach into the tile, with one to spare for rounding.
-    const PixelRect area { static_cast<int>(std::floor(tile.left() / scale)) - 1,
-        static_cast<int>(std::floor(tile.top() / scale)) - 1,
-        static_cast<int>(std::ceil((tile.right() + 1) / scale)) + 1,
-        static_cast<int>(std::ceil((tile.bottom() + 1) / scale)) + 1 };
+    QImage image(reinterpret_cast<uchar*>(pixels), area.width, area.height,
+        static_cast<qsizetype>(stride) * static_cast<qsizetype>(sizeof(std::uint32_t)), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(kPageColor));
+    if (!(scale > 0.0)) {
+        return;
+    }
+    // The layout's pixels that reach into the area, with one to spare for rounding.
+    const PixelRect reached { static_cast<int>(std::floor(area.left / scale)) - 1,
+        static_cast<int>(std::floor(area.top / scale)) - 1,
+        static_cast<int>(std::ceil((area.left + area.width) / scale)) + 1,
+        static_cast<int>(std::ceil((area.top + area.height) / scale)) + 1 };
     QPainter painter(&image);
-    painter.translate(-tile.left(), -tile.top());
+    painter.translate(-area.left, -area.top);
     painter.scale(scale, scale);
-    paintItems(painter, m_layout, m_index.itemsMeeting(area), m_metrics);
+    paintItems(painter, m_layout, m_index.itemsMeeting(reached), m_metrics);
     painter.end();
-    return image;
 }
 
-xl::Picture paintSheetRegion(const SheetRegion& region, double pixelRatio)
+std::shared_ptr<const LayoutPicture> pictureOfRegion(const SheetRegion& region)
 {
     requireGuiApplication();
     const QtTextMetrics metrics;
-    return paintLayout(layOutPicture(region, metrics), metrics, pixelRatio);
+    return std::make_shared<const LayoutPicture>(layOutPicture(region, metrics));
 }
 
 } // namespace penmoor::picture

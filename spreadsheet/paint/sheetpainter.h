@@ -6,32 +6,28 @@
 #include "spreadsheet/layout/sheetregion.h"
 #include "spreadsheet/paint/qttextmetrics.h"
 
-#include <QImage>
-#include <QRect>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 
 namespace penmoor::picture {
 
-// Paints a laid-out picture onto a white page at 96 dots per inch times pixelRatio (1 to 4),
-// with the fonts the metrics measured; the picture stays within the size bound of a picture.
-// Needs a QGuiApplication (the offscreen platform serves); raises xl::Error without one, or
-// when there is no memory for the picture.
-xl::Picture paintLayout(const PictureLayout& layout, const QtTextMetrics& metrics, double pixelRatio = 1.0);
-
-// Paints any part of a laid-out picture at any scale, so that a window shows a sheet of any size
-// a tile at a time. It keeps the layout and the fonts it was measured with. Needs a
-// QGuiApplication; raises xl::Error without one.
-class TilePainter {
+// The picture of a laid-out block, painted on demand: any part of it at any scale, so that a
+// window shows a sheet of any size a tile at a time, with the fonts the layout was measured
+// with. Needs a QGuiApplication; raises xl::Error without one.
+class LayoutPicture : public xl::Picture {
 public:
-    explicit TilePainter(PictureLayout layout);
-    TilePainter(const TilePainter&) = delete;
-    TilePainter& operator=(const TilePainter&) = delete;
+    explicit LayoutPicture(PictureLayout layout);
+    LayoutPicture(const LayoutPicture&) = delete;
+    LayoutPicture& operator=(const LayoutPicture&) = delete;
 
     const PictureLayout& layout() const { return m_layout; }
     const QtTextMetrics& metrics() const { return m_metrics; }
 
-    // The pixels `tile` of the picture drawn at `scale` (its pixels for each pixel at 96 dots
-    // per inch): the same pixels as that part of the whole picture.
-    QImage paintTile(const QRect& tile, double scale) const;
+    int width() const override { return m_layout.width; }
+    int height() const override { return m_layout.height; }
+    // The same pixels for a part as for that part of the whole picture painted at once.
+    void paint(const xl::PictureArea& area, double scale, std::uint32_t* pixels, std::ptrdiff_t stride) const override;
 
 private:
     PictureLayout m_layout;
@@ -39,7 +35,7 @@ private:
     LayoutIndex m_index;
 };
 
-// Lays out and paints a block of a sheet in one go.
-xl::Picture paintSheetRegion(const SheetRegion& region, double pixelRatio = 1.0);
+// Lays out a block of a sheet as a picture painted on demand.
+std::shared_ptr<const LayoutPicture> pictureOfRegion(const SheetRegion& region);
 
 } // namespace penmoor::picture

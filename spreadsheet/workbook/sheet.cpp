@@ -77,6 +77,33 @@ StyleId Sheet::effectiveStyle(CellPosition position) const
     return columnData(position.column).style.value_or(m_sheetStyle);
 }
 
+void Sheet::effectiveStyleRuns(int row, int firstColumn, int lastColumn, StyleRuns& out) const
+{
+    out.clear();
+    const RowData* data = rowData(row);
+    // Cells without a format of their own take the row's, else their column's or the sheet's.
+    const auto appendBase = [&](int first, int last) {
+        for (int column = first; column <= last; ++column) {
+            const StyleId style = data && data->style ? *data->style : columnData(column).style.value_or(m_sheetStyle);
+            appendRun(out, column, column, style);
+        }
+    };
+    int column = firstColumn;
+    for (const StyleRun& run : data ? data->styleRuns : StyleRuns {}) {
+        if (run.lastColumn < column) {
+            continue;
+        }
+        if (run.firstColumn > lastColumn) {
+            break;
+        }
+        appendBase(column, run.firstColumn - 1);
+        const int last = std::min<int>(run.lastColumn, lastColumn);
+        appendRun(out, std::max<int>(run.firstColumn, column), last, run.style);
+        column = last + 1;
+    }
+    appendBase(column, lastColumn);
+}
+
 std::optional<double> Sheet::rowHeight(int row) const
 {
     const RowData* data = rowData(row);

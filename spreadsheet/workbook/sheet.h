@@ -77,6 +77,9 @@ public:
     }
     void setCellStyles(int row, int firstColumn, int lastColumn, StyleId style);
     StyleId effectiveStyle(CellPosition position) const;
+    // The effective formats of columns first..last of a row as runs that cover them all: what
+    // effectiveStyle gives each cell, at the cost of the row's changes of format.
+    void effectiveStyleRuns(int row, int firstColumn, int lastColumn, StyleRuns& out) const;
     // Gives every cell of the region the format map(its effective format), as a formatting
     // command does: whole-sheet, whole-row and whole-column formats are changed once where the
     // region covers them, and a cell that inherits its format gets one of its own only where the

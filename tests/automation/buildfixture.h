@@ -16,8 +16,8 @@ namespace penmoor::testing {
 
 // A build driver over the built-in application (wrapped to record its switches, workbooks and
 // sheets), the default item list in By Month 2013, recording windows and scripted dialogs.
-// Every temporary name is drawn from the digit 5: the workbook is "qarnet55555555.xls" and the
-// picture folder "penmoor-555555555555", both in the test's own temporary folder.
+// Every temporary name is drawn from the digit 5: the workbook is "qarnet55555555.xls", in the
+// test's own temporary folder.
 class BuildFixture : public ::testing::Test {
 protected:
     BuildFixture()
@@ -31,7 +31,6 @@ protected:
     }
 
     std::filesystem::path temporaryWorkbook() const { return temporaryFolder / "qarnet55555555.xls"; }
-    std::filesystem::path pictureFolder() const { return temporaryFolder / "penmoor-555555555555"; }
 
     TemporaryFolder temporaryFolder;
     MemorySettingsStore store;

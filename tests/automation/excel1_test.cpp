@@ -1,6 +1,5 @@
 #include "automation/contract/error.h"
 #include "automation/excel1.h"
-#include "automation/picturefile.h"
 #include "tests/automation/recordingapplication.h"
 #include "tests/support/temporaryfolder.h"
 
@@ -11,7 +10,6 @@
 namespace penmoor {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::RecordingFactory;
 using testing::TemporaryFolder;
 
@@ -59,14 +57,20 @@ std::unique_ptr<xl::Application> sheetWith(RecordingFactory& factory, const std:
     return application;
 }
 
-TEST(SaveSheetPicture, ReplacesAFileOfThatName)
+TEST(SheetPicture, IsThePictureOfTheUsedRangeOrNoneForTheTopRowAlone)
 {
-    TemporaryFolder folder;
-    const fs::path file = folder / "temp.bmp";
-    std::ofstream(file) << "an older file of that name";
     RecordingFactory factory;
-    SaveSheetPicture(*sheetWith(factory, { "B3" })->ActiveWorkbook(), file);
-    EXPECT_EQ(loadPictureFile(file).width, 2);
+    // The used range B3:C5; the test renderer draws 2 x 2 pixels a cell.
+    const std::shared_ptr<const xl::Picture> picture
+        = SheetPicture(*sheetWith(factory, { "B3", "C5" })->ActiveWorkbook());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->height(), 6);
+    EXPECT_EQ(takenPicture(picture), picture);
+
+    const std::shared_ptr<const xl::Picture> none = SheetPicture(*sheetWith(factory, { "C1" })->ActiveWorkbook());
+    EXPECT_EQ(none, nullptr);
+    EXPECT_THROW(takenPicture(none), xl::Error);
 }
 
 } // namespace

@@ -9,8 +9,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::BuildFixture;
 using xls::test::folderContents;
-using xls::test::readFile;
-using xls::test::writeFile;
 
 // What a build leaves behind, read back from the files and the windows it handed them to.
 class GenerateReport0Test : public BuildFixture {
@@ -28,9 +26,6 @@ protected:
 
 TEST_F(GenerateReport0Test, SavesTheSheetAndHandsItsPictureToThePreview)
 {
-    // A file of the user's that happens to carry the picture file's name stays untouched.
-    writeFile(temporaryFolder / "temp.bmp", "the user's own");
-
     driver.GenerateReport0();
 
     // The workbook: one sheet, the one-year By Month sheet of the default list, saved with the
@@ -44,9 +39,8 @@ TEST_F(GenerateReport0Test, SavesTheSheetAndHandsItsPictureToThePreview)
     EXPECT_EQ(text("B5"), "Cash on Hand (beginning of month)");
     EXPECT_EQ(reader.ActiveCell()->Address(), "$C$5");
 
-    // The files: the workbook stays for the preview, the picture and its folder are gone.
-    EXPECT_EQ(folderContents(temporaryFolder.path()), (std::vector<std::string> { "qarnet55555555.xls", "temp.bmp" }));
-    EXPECT_EQ(readFile(temporaryFolder / "temp.bmp"), xls::test::bytesOf("the user's own"));
+    // The files: the workbook stays for the preview; the picture travels in memory.
+    EXPECT_EQ(folderContents(temporaryFolder.path()), (std::vector<std::string> { "qarnet55555555.xls" }));
 
     // The windows: the hourglass while the preview is made, the picture of the used range A1:P53
     // (the test renderer draws 2 x 2 pixels a cell), then the preview instead of the main window.
@@ -93,9 +87,7 @@ TEST_F(GenerateReport0Test, WithoutASpreadsheetApplicationReportsEachLaterStepAn
         { 162, missing("second spreadsheet application") },
         { 164, missing("reopened workbook") },
         { 166, missing("second spreadsheet application") },
-        { 170,
-            "The sheet picture \"" + (pictureFolder() / "temp.bmp").string()
-                + "\" cannot be loaded: No such file or directory." },
+        { 170, missing("sheet picture") },
     };
     for (const auto& [line, description] : reports) {
         dialogs.expectErrorReport(description, errorlocation::GenerateReport0, line);
@@ -124,9 +116,8 @@ TEST_F(GenerateReport0Test, AFailureInsideTheSheetBuilderIsReportedAtItsCallAndT
     view.setText(TextBox::Text6, "");
     dialogs.expectErrorReport("The address \"IW:IW\" is outside the sheet (columns A to IV, rows 1 to 65536).",
         errorlocation::GenerateReport0, 124);
-    // The builder stopped before writing below row 1, so there is no picture to load.
-    dialogs.expectErrorReport("The sheet picture \"" + (pictureFolder() / "temp.bmp").string()
-            + "\" cannot be loaded: No such file or directory.",
+    // The builder stopped before writing below row 1, so there is no picture to show.
+    dialogs.expectErrorReport("The sheet has nothing below its first row, so there is no picture of it.",
         errorlocation::GenerateReport0, 170);
 
     driver.GenerateReport0();

@@ -2,6 +2,7 @@
 
 #include "automation/contract/error.h"
 #include "spreadsheet/builtin/builtinapplication.h"
+#include "tests/support/plainpicture.h"
 
 #include <filesystem>
 
@@ -124,15 +125,10 @@ private:
 
 } // namespace
 
-xl::Picture BlockPictureRenderer::renderPicture(
+std::shared_ptr<const xl::Picture> BlockPictureRenderer::renderPicture(
     const engine::Workbook&, const engine::Sheet&, const engine::Region& block)
 {
-    xl::Picture picture;
-    picture.width = 2 * (block.lastColumn - block.firstColumn + 1);
-    picture.height = 2 * (block.lastRow - block.firstRow + 1);
-    picture.pixels.assign(
-        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height), 0xFF000000u);
-    return picture;
+    return std::make_shared<PlainPicture>(2 * block.columnCount(), 2 * block.rowCount());
 }
 
 RecordingFactory::RecordingFactory()

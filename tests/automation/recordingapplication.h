@@ -14,7 +14,7 @@ namespace penmoor::testing {
 // steps run without a painter.
 class BlockPictureRenderer final : public engine::PictureRenderer {
 public:
-    xl::Picture renderPicture(
+    std::shared_ptr<const xl::Picture> renderPicture(
         const engine::Workbook& workbook, const engine::Sheet& sheet, const engine::Region& block) override;
 };
 

@@ -47,9 +47,9 @@ public:
     {
     }
 
-    void setPicture(xl::Picture given) override
+    void setPicture(std::shared_ptr<const xl::Picture> given) override
     {
-        m_log.push_back("preview picture " + std::to_string(given.width) + "x" + std::to_string(given.height));
+        m_log.push_back("preview picture " + std::to_string(given->width()) + "x" + std::to_string(given->height()));
         picture = std::move(given);
     }
     void setTempWorkbookPath(const std::filesystem::path& path) override
@@ -59,7 +59,7 @@ public:
     }
     void show() override { m_log.push_back("preview show"); }
 
-    xl::Picture picture;
+    std::shared_ptr<const xl::Picture> picture;
     std::filesystem::path tempWorkbookPath;
 
 private:

@@ -104,7 +104,7 @@ TEST(PrivateFolder, IsTheUsersOwnUnderAFreeNameAndGoesWithItsContents)
 #ifndef _WIN32
         EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
 #endif
-        writeText(made / "temp.bmp", "picture");
+        writeText(made / "book.xlsx", "a workbook in the making");
     }
     EXPECT_FALSE(fs::exists(made));
     EXPECT_EQ(readText(parent / "penmoor-111111111111" / "keep"), "someone else's");

@@ -7,7 +7,6 @@
 #include "shell/qt/handpointer.h"
 #include "shell/qt/windowutils.h"
 #include "ui/preview/picturebox.h"
-#include "ui/preview/pictureimage.h"
 #include "ui/preview/previewlayout.h"
 #include "ui/preview/saveresults.h"
 
@@ -20,7 +19,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -85,9 +83,6 @@ Form2::Form2(MainWindow& mainWindow, Dialogs& dialogs, SettingsStore& settings, 
 
 void Form2::createControls()
 {
-    m_notice = named<QLabel>(this, "Notice");
-    m_notice->setWordWrap(false);
-    m_notice->hide();
     m_picture2 = named<QWidget>(this, "Picture2");
     // The area around a picture smaller than the viewport, a shade darker than the window.
     QPalette backdrop = m_picture2->palette();
@@ -124,7 +119,6 @@ void Form2::describeControls()
     describe(m_picture2, tr("Sheet picture"),
         tr("The picture of the built sheet. Arrow keys, Page Up, Page Down, Home and End scroll it; Ctrl+Plus, "
            "Ctrl+Minus and Ctrl+0 zoom it."));
-    describe(m_notice, tr("Picture notice"), tr("Says when the picture shows only part of the sheet."));
     describe(m_vScroll1, tr("Vertical position"), tr("Moves the picture up and down."));
     describe(m_hScroll1, tr("Horizontal position"), tr("Moves the picture left and right."));
     describe(m_pushButton1, tr("Zoom In"), tr("Shows the picture a quarter larger (Ctrl+Plus)."));
@@ -151,9 +145,7 @@ void Form2::addShortcuts()
 
 void Form2::placeControls()
 {
-    const int noticeHeight = m_notice->isVisibleTo(this) ? m_notice->sizeHint().height() : 0;
-    const PreviewLayout layout = previewLayout(size(), noticeHeight);
-    m_notice->setGeometry(layout.notice);
+    const PreviewLayout layout = previewLayout(size());
     m_picture2->setGeometry(layout.picture2);
     m_vScroll1->setGeometry(layout.vScroll1);
     m_hScroll1->setGeometry(layout.hScroll1);
@@ -201,26 +193,18 @@ void Form2::connectControls()
     });
 }
 
-void Form2::setPicture(xl::Picture picture)
+void Form2::setPicture(std::shared_ptr<const xl::Picture> picture)
 {
-    const bool cut = isCutAtSizeLimit(picture);
-    m_notice->setText(cut ? tr("The sheet is larger than a picture can be: this shows its top left part. The saved "
-                               "workbook holds all of it.")
-                          : QString());
-    m_notice->setVisible(cut);
-    m_notice->setToolTip(m_notice->text());
-    placeControls();
-    showPicture(toImage(std::move(picture)));
+    showPicture(std::move(picture));
 }
 
-void Form2::showPicture(const QImage& picture)
+void Form2::showPicture(std::shared_ptr<const xl::Picture> picture)
 {
-    m_zoomOri = picture;
-    // Zoom and scrolling work in the window's units; a picture drawn for a scaled screen has
-    // more pixels than that.
-    const QSize shown = picture.deviceIndependentSize().toSize();
-    m_geometry.setUp({ shown.width(), shown.height() });
-    m_picture1->setImage(picture);
+    // Zoom and scrolling work in the window's units; the box draws them with all the pixels
+    // of a scaled screen.
+    m_geometry.setUp(picture ? PixelSize { picture->width(), picture->height() } : PixelSize {});
+    m_zoomOri = std::move(picture);
+    m_picture1->setPicture(m_zoomOri, 1.0);
     showGeometry();
 }
 
@@ -258,21 +242,10 @@ void Form2::zoomToActualSize()
 
 void Form2::zoomTo(float factor)
 {
-    // The step is taken on a copy, so a picture that cannot be drawn leaves everything as it was.
-    PreviewGeometry next = m_geometry;
-    if (next.SetZoom(factor)) {
-        m_picture1->setImage(drawnZoomOri({ next.zoomed().width, next.zoomed().height }));
+    if (m_geometry.SetZoom(factor)) {
+        m_picture1->setPicture(m_zoomOri, m_geometry.zoomFactor());
     }
-    m_geometry = next;
     showGeometry();
-}
-
-QImage Form2::drawnZoomOri(QSize size) const
-{
-    const qreal ratio = m_zoomOri.devicePixelRatio();
-    QImage drawn = stretched(m_zoomOri, (QSizeF(size) * ratio).toSize());
-    drawn.setDevicePixelRatio(ratio);
-    return drawn;
 }
 
 void Form2::showGeometry()
@@ -298,7 +271,7 @@ void Form2::PushButton8_Click()
     procedure.step(104, [&] { hide(); });
     // The picture shows a workbook that is gone; a later build that brings no picture must
     // not show it again.
-    procedure.step(106, [&] { showPicture({}); });
+    procedure.step(106, [&] { showPicture(nullptr); });
 }
 
 void Form2::deleteTempWorkbook() const

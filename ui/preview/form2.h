@@ -8,14 +8,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include <QCursor>
-#include <QImage>
 #include <QWidget>
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -44,17 +43,13 @@ public:
         const std::filesystem::path& programFolder, QWidget* parent = nullptr);
 
     // The hand-over of a build. Each new picture is set up afresh: zoom 1.0, top left corner.
-    void setPicture(xl::Picture picture) override;
+    void setPicture(std::shared_ptr<const xl::Picture> picture) override;
     void setTempWorkbookPath(const std::filesystem::path& path) override;
     void show() override;
 
     const std::filesystem::path& TempWorkbookPath() const { return m_tempWorkbookPath; }
 
 protected:
-    // The picture as handed over, drawn stretched to size for Picture1. Throws when it cannot
-    // be drawn, as when there is no memory for a picture that large.
-    virtual QImage drawnZoomOri(QSize size) const;
-
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,7 +76,7 @@ private:
     void PushButton6_Click();
     void PushButton8_Click();
 
-    void showPicture(const QImage& picture);
+    void showPicture(std::shared_ptr<const xl::Picture> picture);
     // Puts the geometry on the screen: Picture1's size and place, the bars' ranges and values.
     void showGeometry();
     void deleteTempWorkbook() const;
@@ -96,9 +91,9 @@ private:
 
     std::filesystem::path m_tempWorkbookPath;
     PreviewGeometry m_geometry;
-    QImage m_zoomOri; // Zoom_Ori: the picture as handed over, which every zoom step draws from
+    // Zoom_Ori: the picture as handed over, which every zoom step draws from.
+    std::shared_ptr<const xl::Picture> m_zoomOri;
 
-    QLabel* m_notice = nullptr;
     QWidget* m_picture2 = nullptr;
     PictureBox* m_picture1 = nullptr;
     QScrollBar* m_vScroll1 = nullptr;

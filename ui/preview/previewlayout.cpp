@@ -30,15 +30,14 @@ std::pair<QRect, QRect> buttonPair(int left, int top, int width, int gap)
 
 } // namespace
 
-PreviewLayout previewLayout(QSize client, int noticeHeight)
+PreviewLayout previewLayout(QSize client)
 {
     const int width = client.width();
     const int height = client.height();
     PreviewLayout layout;
-    const int pictureTop = kMargin + noticeHeight;
+    const int pictureTop = kMargin;
     const int pictureWidth = width - 2 * kMargin - kBarThickness - 1;
     const int pictureHeight = height - kHScrollFromBottom - pictureTop;
-    layout.notice = QRect(kMargin, kMargin, width - 2 * kMargin, noticeHeight);
     layout.picture2 = QRect(kMargin, pictureTop, pictureWidth, pictureHeight);
     layout.vScroll1 = QRect(kMargin + pictureWidth, pictureTop, kBarThickness, pictureHeight);
     layout.hScroll1 = QRect(kMargin, height - kHScrollFromBottom, pictureWidth, kBarThickness);

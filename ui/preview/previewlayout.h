@@ -9,7 +9,6 @@ namespace penmoor {
 // size of 656 x 626 every control sits at its design position; a larger or smaller window
 // gives the extra room to the picture area, and the bars and buttons follow its edges.
 struct PreviewLayout {
-    QRect notice; // the one-line notice above the picture, when there is one
     QRect picture2;
     QRect vScroll1;
     QRect hScroll1;
@@ -20,8 +19,7 @@ struct PreviewLayout {
     QRect pushButton6;
 };
 
-// noticeHeight is the height of the notice line, 0 when none shows.
-PreviewLayout previewLayout(QSize client, int noticeHeight);
+PreviewLayout previewLayout(QSize client);
 
 // The design size, and the smallest size that still shows the captions and some picture.
 inline constexpr QSize kPreviewDesignSize { 656, 626 };

@@ -1,6 +1,7 @@
 #include "automation/contract/constants.h"
 #include "tests/spreadsheet/builtin/builtinfixture.h"
 #include "tests/support/errortext.h"
+#include "tests/support/plainpicture.h"
 #include "tests/support/temporaryfolder.h"
 
 #include <functional>
@@ -220,11 +221,11 @@ TEST_F(Builtin, FreezesAtTheActiveCellAndKeepsConditionsAndLocks)
 // Hands back a picture whose size tells what was asked, and what D1 showed when it was asked.
 class RecordingRenderer : public PictureRenderer {
 public:
-    xl::Picture renderPicture(const Workbook&, const Sheet& sheet, const Region& block) override
+    std::shared_ptr<const xl::Picture> renderPicture(const Workbook&, const Sheet& sheet, const Region& block) override
     {
         const CellContent* content = sheet.content({ 1, 4 });
         shownValue = content ? std::get<Formula>(*content).cachedValue : xl::Value();
-        return { block.columnCount(), block.rowCount(), std::vector<std::uint32_t>(block.cellCount(), 0xFFFFFFFF) };
+        return std::make_shared<penmoor::testing::PlainPicture>(block.columnCount(), block.rowCount());
     }
     xl::Value shownValue;
 };
@@ -236,9 +237,9 @@ TEST(BuiltinPicture, CopyPictureHandsTheRangeToTheRendererWithCurrentResults)
     app->Workbooks()->Add();
     app->Range("A1")->setFormulaR1C1("2");
     app->Range("D1")->setFormulaR1C1("=RC[-3]*21");
-    const xl::Picture picture = app->Range("A1:D3")->CopyPicture();
-    EXPECT_EQ(picture.width, 4);
-    EXPECT_EQ(picture.height, 3);
+    const std::shared_ptr<const xl::Picture> picture = app->Range("A1:D3")->CopyPicture();
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->height(), 3);
     EXPECT_EQ(renderer->shownValue, xl::Value(42.0));
 }
 

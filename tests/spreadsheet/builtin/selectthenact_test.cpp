@@ -15,10 +15,10 @@ using test::repeated;
 // stored.
 class ModelPeek : public PictureRenderer {
 public:
-    xl::Picture renderPicture(const Workbook&, const Sheet& sheet, const Region&) override
+    std::shared_ptr<const xl::Picture> renderPicture(const Workbook&, const Sheet& sheet, const Region&) override
     {
         seen = &sheet;
-        return {};
+        return nullptr;
     }
     const Sheet* seen = nullptr;
 };

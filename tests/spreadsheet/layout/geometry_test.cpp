@@ -43,24 +43,17 @@ TEST(GeometryTest, RowHeightsInPointsBecomePixels)
     }
 }
 
-TEST(GeometryTest, LargeBlocksAreBoundedFromTheTopLeft)
+TEST(GeometryTest, TheLargestSheetKeepsItsFullSize)
 {
-    // 256 columns of 255 characters are far wider than one picture may be.
-    const GridGeometry wide(std::vector<int>(256, 1790), std::vector<int>(10, 17));
-    EXPECT_EQ(wide.pictureWidth(), kMaxPictureSide);
-    EXPECT_EQ(wide.pictureHeight(), 171);
-    EXPECT_EQ(wide.visibleColumnCount(), 19); // 18 * 1790 = 32220 < 32767 <= 19 * 1790
-
-    // Both sides at the limit would exceed 2^28 pixels: the height gives way.
-    const GridGeometry huge(std::vector<int>(256, 1790), std::vector<int>(65536, 545));
-    EXPECT_EQ(huge.pictureWidth(), kMaxPictureSide);
-    EXPECT_EQ(huge.pictureHeight(), static_cast<int>(kMaxPicturePixels / kMaxPictureSide));
-    EXPECT_LE(static_cast<long long>(huge.pictureWidth()) * huge.pictureHeight(), kMaxPicturePixels);
-    EXPECT_EQ(huge.visibleRowCount(), (huge.pictureHeight() + 544) / 545);
+    // 256 columns of 255 characters and 65,536 rows of 409 points, with the closing lines.
+    const GridGeometry largest(std::vector<int>(256, 1790), std::vector<int>(65536, 545));
+    EXPECT_EQ(largest.pictureWidth(), 256 * 1790 + 1);
+    EXPECT_EQ(largest.pictureHeight(), 65536 * 545 + 1);
+    EXPECT_EQ(largest.lineY(65536), 65536LL * 545);
 
     const GridGeometry empty({}, {});
     EXPECT_EQ(empty.pictureWidth(), 1);
-    EXPECT_EQ(empty.visibleColumnCount(), 0);
+    EXPECT_EQ(empty.columnCount(), 0);
 }
 
 } // namespace

@@ -267,20 +267,19 @@ TEST_F(LayoutTest, MergedAreasDrawAsOneCell)
     EXPECT_NE(lineAt(picture.borders, Orientation::Horizontal, 0, 200), nullptr);
 }
 
-TEST_F(LayoutTest, OnlyTheBoundedTopLeftIsLaidOut)
+TEST_F(LayoutTest, EveryRowIsLaidOutHoweverTallTheSheet)
 {
-    makeSheet(100, 2, 10.0, 409.0); // 545 pixels a row: 61 rows reach the bound
+    makeSheet(100, 2, 10.0, 409.0); // 545 pixels a row: far taller than a picture in one piece
     for (int row = 0; row < 100; ++row) {
         setValue(row, 0, static_cast<double>(row));
     }
     region.rowHeights[5] = 0.0; // a hidden row shows nothing
     const PictureLayout picture = layout();
-    EXPECT_EQ(picture.height, kMaxPictureSide);
-    EXPECT_EQ(picture.texts.size(), 60u);
+    EXPECT_EQ(picture.height, 99 * 545 + 1);
+    EXPECT_EQ(picture.texts.size(), 99u);
     EXPECT_TRUE(textsIn(picture, "5").empty());
-    for (const TextLine& line : picture.texts) {
-        EXPECT_LE(line.clip.bottom, kMaxPictureSide);
-    }
+    ASSERT_EQ(textsIn(picture, "99").size(), 1u);
+    EXPECT_EQ(textsIn(picture, "99")[0]->clip.bottom, picture.height - 1);
     for (const LineSegment& line : picture.gridlines) {
         EXPECT_LT(line.position, line.orientation == Orientation::Vertical ? picture.width : picture.height);
     }

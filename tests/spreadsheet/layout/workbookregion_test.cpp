@@ -97,14 +97,12 @@ TEST_F(WorkbookRegionTest, ConditionalFontColoursOverTheCellsOwn)
     EXPECT_EQ(colours.at("-x"), automatic);
 }
 
-TEST_F(WorkbookRegionTest, AWholeSheetIsCutToWhatThePictureCanHold)
+TEST_F(WorkbookRegionTest, ABlockIsTakenWholeHoweverLarge)
 {
-    const SheetRegion region = sheetRegion(workbook, sheet, engine::Region::wholeSheet());
-    // 256 default columns of 64 pixels fit; the 2^28-pixel bound then leaves 16,383 pixels of
-    // height, which 964 rows of 17 pixels reach.
+    // Far more than a picture in one piece could hold: 256 columns of 64 pixels, 20,000 rows.
+    const SheetRegion region = sheetRegion(workbook, sheet, engine::Region::rows(1, 20000));
     EXPECT_EQ(region.columnCount(), 256);
-    const long long height = kMaxPicturePixels / (256 * 64 + 1);
-    EXPECT_EQ(region.rowCount(), static_cast<int>((height + 16) / 17));
+    EXPECT_EQ(region.rowCount(), 20000);
     // Blank cells of the default look need no format runs at all.
     for (const std::vector<FormatRun>& runs : region.formatRuns) {
         EXPECT_TRUE(runs.empty());

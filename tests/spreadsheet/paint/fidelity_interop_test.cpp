@@ -2,6 +2,7 @@
 #include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/sheetpainter.h"
 #include "spreadsheet/xls/xlswriter.h"
+#include "tests/spreadsheet/paint/tiledimage.h"
 #include "tests/support/temporaryfolder.h"
 #include "tests/support/xls/readers.h"
 
@@ -123,7 +124,8 @@ TEST(PictureFidelityTest, AgreesWithLibreOfficesRenderingOfTheSavedWorkbook)
 
     const engine::Workbook workbook = fidelityWorkbook();
     const engine::Sheet& sheet = workbook.sheet(0);
-    const QImage ours = toImage(paintSheetRegion(sheetRegion(workbook, sheet, sheet.usedRange())));
+    // As the preview draws it: a tile at a time.
+    const QImage ours = test::paintedInTiles(*pictureOfRegion(sheetRegion(workbook, sheet, sheet.usedRange())));
 
     const TemporaryFolder folder;
     const auto xlsPath = folder / "fidelity.xls";

@@ -1,10 +1,10 @@
 #include "automation/contract/error.h"
-#include "automation/picturefile.h"
 #include "spreadsheet/paint/qtpicture.h"
 #include "spreadsheet/paint/qttextmetrics.h"
 #include "spreadsheet/paint/sheetpainter.h"
 #include "tests/spreadsheet/layout/syntheticregion.h"
-#include "tests/support/temporaryfolder.h"
+#include "tests/spreadsheet/paint/tiledimage.h"
+#include "tests/support/plainpicture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ protected:
     void setFormat(int row, int column, const CellFormat& format) { test::setCellFormat(region, row, column, format); }
     void setValue(int row, int column, const xl::Value& value) { test::setCellValue(region, row, column, value); }
 
-    QImage paint() const { return toImage(paintSheetRegion(region)); }
+    // The picture put together from tiles, as the preview draws it.
+    QImage paint(double scale = 1.0) const { return test::paintedInTiles(*pictureOfRegion(region), scale); }
 
     // Pixels clearly darker than the page: glyphs.
     static int inkIn(const QImage& image, const QRect& area)
@@ -91,10 +92,8 @@ TEST_F(PaintTest, APictureForAScaledScreenHasMorePixelsForTheSameSheet)
     CellFormat shaded;
     shaded.fillColorIndex = 55;
     setFormat(1, 1, shaded);
-    const QImage image = toImage(paintSheetRegion(region, 1.5));
-    EXPECT_EQ(image.size(), QSize(339, 92));
-    EXPECT_EQ(image.devicePixelRatio(), 1.5);
-    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(226, 61));
+    const QImage image = paint(1.5);
+    EXPECT_EQ(image.size(), QSize(339, 92)); // 226 x 61 at 96 dots per inch
     EXPECT_EQ(image.pixel(168, 45) & 0xFFFFFF, paletteRgb(region.palette[54])) << "cell B2, 1.5 times further";
 }
 
@@ -194,58 +193,41 @@ TEST_F(PaintTest, TilesPutTogetherEqualTheWholePicture)
     }
     region.merges.push_back({ 9, 3, 10, 4 });
     setValue(9, 3, std::string("merged"));
+    const std::shared_ptr<const LayoutPicture> picture = pictureOfRegion(region);
     for (double scale : { 1.0, 1.5, 2.0 }) {
-        const QImage whole = toImage(paintSheetRegion(region, scale));
-        const TilePainter tiles(layOutPicture(region, QtTextMetrics()));
-        const QSize tile(53, 37);
-        for (int top = 0; top < whole.height(); top += tile.height()) {
-            for (int left = 0; left < whole.width(); left += tile.width()) {
-                const QRect area(QPoint(left, top), tile);
-                const QImage painted = tiles.paintTile(area, scale);
-                const QRect inside = area.intersected(whole.rect());
-                ASSERT_EQ(painted.copy(inside.translated(-left, -top)),
-                    whole.copy(inside).convertToFormat(QImage::Format_RGB32))
-                    << "scale " << scale << ", tile at " << left << ", " << top;
-            }
-        }
+        const QImage whole = paintedImage(*picture, QRect(QPoint(0, 0), test::scaledSize(*picture, scale)), scale);
+        EXPECT_EQ(test::paintedInTiles(*picture, scale, QSize(53, 37)), whole) << "scale " << scale;
     }
 }
 
-TEST_F(PaintTest, TheImageTakesOverThePicturesPixels)
+// The PNG is painted and compressed in bands of rows; read back, it is the picture.
+TEST_F(PaintTest, ThePngReadsBackAsPainted)
 {
-    makeSheet(2, 2);
-    xl::Picture picture = paintSheetRegion(region);
-    const std::uint32_t* pixels = picture.pixels.data();
-    const QImage image = toImage(std::move(picture));
-    EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(pixels));
-    EXPECT_EQ(image.pixel(30, 10) & 0xFFFFFF, kPageColor);
-    EXPECT_TRUE(toImage(xl::Picture {}).isNull());
-    EXPECT_THROW(toImage(xl::Picture { 2, 2, { 0 } }), xl::Error);
-}
-
-TEST_F(PaintTest, PngAndBitmapFilesReadBackAsPainted)
-{
-    makeSheet(2, 2);
+    makeSheet(30, 2); // 601 pixels: three bands
     CellFormat shaded;
     shaded.fillColorIndex = 43;
-    setFormat(0, 1, shaded);
-    setValue(1, 0, std::string("Text"));
-    const xl::Picture picture = paintSheetRegion(region);
-    const QImage painted = toImage(picture);
-
-    const std::vector<std::uint8_t> png = encodePng(picture);
-    const testing::TemporaryFolder folder;
-    writePictureFile(folder / "picture.bmp", picture);
+    for (int row = 0; row < 30; row += 4) {
+        setFormat(row, 1, shaded);
+        setValue(row, 0, std::string("Text ") + std::to_string(row));
+    }
+    const std::shared_ptr<const LayoutPicture> picture = pictureOfRegion(region);
+    const std::vector<std::uint8_t> png = encodePng(*picture);
     QImage fromPng;
     ASSERT_TRUE(fromPng.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
-    QImage fromBitmap;
-    ASSERT_TRUE(fromBitmap.load(QString::fromStdString((folder / "picture.bmp").string()), "BMP"));
-    for (const auto& [name, loaded] : { std::pair { "PNG", fromPng }, std::pair { "BMP", fromBitmap } }) {
-        ASSERT_EQ(loaded.size(), painted.size()) << name;
-        EXPECT_EQ(loaded.dotsPerMeterX(), 3780) << name;
-        EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), painted.convertToFormat(QImage::Format_RGB32)) << name;
-    }
-    EXPECT_THROW(encodePng(xl::Picture {}), xl::Error);
+    EXPECT_EQ(fromPng.dotsPerMeterX(), 3780);
+    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32), paint());
+    EXPECT_THROW(encodePng(testing::PlainPicture(0, 0)), xl::Error);
+}
+
+// A picture beyond what a PNG may hold gives its top left part, whole rows at a time.
+TEST(PngSize, IsThePictureWithinTheBounds)
+{
+    using testing::PlainPicture;
+    EXPECT_EQ(pngSize(PlainPicture(640, 480)), QSize(640, 480));
+    EXPECT_EQ(pngSize(PlainPicture(458241, 100)), QSize(kMaxPngSide, 100));
+    EXPECT_EQ(pngSize(PlainPicture(20000, 20000)), QSize(20000, static_cast<int>(kMaxPngPixels / 20000)));
+    EXPECT_EQ(
+        pngSize(PlainPicture(458241, 35717121)), QSize(kMaxPngSide, static_cast<int>(kMaxPngPixels / kMaxPngSide)));
 }
 
 } // namespace

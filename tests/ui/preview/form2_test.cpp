@@ -29,16 +29,33 @@ using testing::ScriptedDialogs;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 
-// A picture whose left half is left and whose right half is right.
-xl::Picture picture(int width, int height, std::uint32_t left = kRed, std::uint32_t right = kBlue)
-{
-    xl::Picture result { width, height, {} };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            result.pixels.push_back(x < width / 2 ? left : right);
+// A picture whose left half is red and whose right half is blue, at any scale.
+class Halves final : public xl::Picture {
+public:
+    Halves(int width, int height)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
+    void paint(const xl::PictureArea& area, double scale, std::uint32_t* pixels, std::ptrdiff_t stride) const override
+    {
+        for (int y = 0; y < area.height; ++y) {
+            for (int x = 0; x < area.width; ++x) {
+                pixels[y * stride + x] = (area.left + x) / scale < m_width / 2 ? kRed : kBlue;
+            }
         }
     }
-    return result;
+
+private:
+    int m_width;
+    int m_height;
+};
+
+std::shared_ptr<const xl::Picture> picture(int width, int height)
+{
+    return std::make_shared<Halves>(width, height);
 }
 
 // The main window as the preview sees it; it can be told to fail when shown.
@@ -71,7 +88,7 @@ protected:
     }
 
     // A build's hand-over.
-    void handOver(const xl::Picture& shown, const fs::path& path)
+    void handOver(std::shared_ptr<const xl::Picture> shown, const fs::path& path)
     {
         form.setPicture(shown);
         form.setTempWorkbookPath(path);
@@ -85,6 +102,8 @@ protected:
         return *found;
     }
     PictureBox& picture1() { return control<PictureBox>("Picture1"); }
+    // What Picture1 shows now.
+    QImage shown() { return picture1().grab().toImage(); }
     QScrollBar& bar(const char* name) { return control<QScrollBar>(name); }
     void click(const char* button) { QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton); }
 
@@ -105,52 +124,22 @@ protected:
     Form2 form { mainWindow, dialogs, settings, [this] { writeSettings(); }, folder.path() };
 };
 
-TEST_F(Form2Test, ZoomButtonsRedrawThePictureStretched)
+TEST_F(Form2Test, ZoomButtonsRedrawThePictureAtTheirScale)
 {
     handOver(picture(400, 300), workbook);
 
     click("PushButton1");
     EXPECT_EQ(picture1().size(), QSize(500, 375));
-    EXPECT_EQ(picture1().image().size(), QSize(500, 375));
-    EXPECT_EQ(picture1().image().pixel(5, 5), kRed);
-    EXPECT_EQ(picture1().image().pixel(495, 370), kBlue);
+    EXPECT_EQ(picture1().scale(), 1.25);
+    const QImage zoomed = shown();
+    EXPECT_EQ(zoomed.pixel(5, 5), kRed);
+    EXPECT_EQ(zoomed.pixel(249, 370), kRed);
+    EXPECT_EQ(zoomed.pixel(250, 370), kBlue);
 
     click("PushButton2");
     click("PushButton2");
     EXPECT_EQ(picture1().size(), QSize(300, 225));
     EXPECT_EQ(dialogs.log().size(), 0U);
-}
-
-// A preview that cannot draw a zoomed picture, as when memory runs out.
-class StarvedForm2 final : public Form2 {
-public:
-    using Form2::Form2;
-
-protected:
-    QImage drawnZoomOri(QSize size) const override
-    {
-        throw std::runtime_error(
-            "No memory for " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels.");
-    }
-};
-
-TEST_F(Form2Test, AZoomStepThatFailsIsReportedAsItsButtonAndChangesNothing)
-{
-    StarvedForm2 starved(
-        mainWindow, dialogs, settings, [] {}, folder.path());
-    starved.resize(kPreviewDesignSize);
-    starved.setPicture(picture(400, 300));
-    starved.show();
-    dialogs.expectErrorReport("No memory for 500 x 375 pixels.", errorlocation::Form2PushButton1Click, 100)
-        .expectErrorReport("No memory for 300 x 225 pixels.", errorlocation::Form2PushButton2Click, 100);
-
-    auto* shown = starved.findChild<PictureBox*>(QStringLiteral("Picture1"));
-    ASSERT_NE(shown, nullptr);
-    for (const char* button : { "PushButton1", "PushButton2" }) {
-        QTest::mouseClick(starved.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-        EXPECT_EQ(shown->size(), QSize(400, 300)) << button;
-    }
-    EXPECT_EQ(dialogs.pending(), 0u);
 }
 
 // How far the picture moves is the preview geometry's concern; here, that the bars and the
@@ -290,13 +279,22 @@ TEST_F(Form2Test, TheKeyboardScrollsZoomsSavesAndGoesBack)
     EXPECT_EQ(mainWindow.shown, 1);
 }
 
-TEST_F(Form2Test, APictureCutAtItsSizeLimitSaysSoInOneLine)
+// However large the sheet, the bars reach its last row and column and the picture shows there.
+TEST_F(Form2Test, APictureOfAnySizeScrollsToItsFarCorner)
 {
-    handOver(picture(400, 300), workbook);
-    EXPECT_FALSE(control<QWidget>("Notice").isVisible());
-    handOver(picture(100, xl::kMaxPictureSide), workbook);
-    EXPECT_TRUE(control<QWidget>("Notice").isVisible());
-    EXPECT_EQ(control<QWidget>("Picture2").geometry().top(), control<QWidget>("Notice").geometry().bottom() + 1);
+    // As wide as the widest sheet, and taller than 32,768 items of a cash-flow plan.
+    handOver(picture(458241, 1000000), workbook);
+    QScrollBar& across = bar("HScroll1");
+    QScrollBar& down = bar("VScroll1");
+    across.setValue(across.maximum());
+    down.setValue(down.maximum());
+    const QSize viewport = control<QWidget>("Picture2").size();
+    const QPoint at = picture1().pos();
+    EXPECT_LE(at.x() + 458241, viewport.width() + 5);
+    EXPECT_LE(at.y() + 1000000, viewport.height() + 5);
+    const QRect visible(-at, viewport);
+    QImage corner = picture1().grab(visible).toImage();
+    EXPECT_EQ(corner.pixel(corner.width() - 10, corner.height() - 10), kBlue);
 }
 
 } // namespace
