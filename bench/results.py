@@ -16,9 +16,13 @@ STAGES = (
     ("BM_WriteXls", "writing the .xls file (in memory)"),
     ("BM_ReadXls", "reading the .xls file back (Open, in memory)"),
     ("BM_PictureLayout", "laying out the picture"),
-    ("BM_Picture", "rendering the picture"),
+    ("BM_Picture", "the picture as CopyPicture makes it (laid out, indexed for painting)"),
     ("BM_HeadlessBuild", "the whole build in process, without a picture"),
 )
+# The desktop program before the build handed the preview a layout instead of pixels (commit
+# 337cb78, which added bench/desktop_tool.cpp, measured on this machine on 2026-12-08, medians of five
+# runs): milliseconds from Start to the first paint of the preview, and peak memory in kB.
+DESKTOP_BEFORE = {"S": (BEFORE_S_MS, BEFORE_S_KB), "M": (BEFORE_M_MS, BEFORE_M_KB), "L": (BEFORE_L_MS, BEFORE_L_KB)}
 EDITS = (
     ("BM_InsertItem", "insert an item (model and relist)"),
     ("BM_RenameItem", "rename an item (model and relist)"),
@@ -94,6 +98,16 @@ def load_memory(work):
     return {key: statistics.median(values) for key, values in peaks.items()}
 
 
+def load_desktop(work):
+    """The desktop tool's runs by size: each measure's values over the runs."""
+    runs = {}
+    with open(os.path.join(work, "desktop.tsv")) as file:
+        for line in file:
+            size, measure, value = line.rstrip("\n").split("\t")
+            runs.setdefault(size, {}).setdefault(measure, []).append(value)
+    return runs
+
+
 def load_machine(work):
     machine = {"package": []}
     with open(os.path.join(work, "machine.txt")) as file:
@@ -113,6 +127,7 @@ class Report:
         self.open = load_processes(work, "open")
         self.picture = load_processes(work, "picture")
         self.memory = load_memory(work)
+        self.desktop = load_desktop(work)
         self.machine = load_machine(work)
         self.checks = {}
         for size in SIZES:
@@ -236,6 +251,44 @@ class Report:
                     "workbook to PDF, with a profile folder of its own.",
                     "libreoffice", 10, "S with --picture at most 1/10 of LibreOffice's PDF conversion")
 
+    def desktop_run(self):
+        self.add("## The desktop program, from Start to the shown preview", "",
+                 "`bench/desktop_tool` runs the desktop program as `main()` wires it, on the offscreen platform, with "
+                 "the plan's items in its settings: it clicks \"Start Creating Template\" and waits for the first "
+                 "paint of the preview's picture (build, save, reopen, picture, first paint). It then moves the "
+                 "bars in twenty steps each to their ends and takes six zoom steps, repainting at once after each, "
+                 "and finally checks that the bars at their ends bring the picture's bottom right corner into view. "
+                 "Medians of %d runs; before: the same tool on the program that handed the preview a picture in "
+                 "pixels, painted whole and cut at 2^28 pixels." % len(self.desktop["S"]["build to preview ms"]), "",
+                 "| size | Start to preview, before | now | now / before | peak memory, before | now | now / before "
+                 "| repaint p75 | repaint, slowest | far corner shown |",
+                 "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|")
+        now = {}
+        for size in SIZES:
+            runs = self.desktop[size]
+            median = lambda measure: statistics.median(float(value) for value in runs[measure])
+            now[size] = (median("build to preview ms"), median("peak memory kB"), median("repaint p75 ms"),
+                         max(float(value) for value in runs["repaint max ms"]),
+                         all(value == "yes" for value in runs["far corner shown"]))
+            before = DESKTOP_BEFORE[size]
+            self.add("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
+                size, duration(before[0] / 1000), duration(now[size][0] / 1000), ratio(now[size][0], before[0]),
+                megabytes(before[1]), megabytes(now[size][1]), ratio(now[size][1], before[1]),
+                duration(now[size][2] / 1000), duration(now[size][3] / 1000), "yes" if now[size][4] else "no"))
+        self.add("")
+        self.goal("desktop, Start to preview: S no slower than before", "%s vs %s" % (
+            duration(now["S"][0] / 1000), duration(DESKTOP_BEFORE["S"][0] / 1000)), now["S"][0] <= DESKTOP_BEFORE["S"][0])
+        for size in ("M", "L"):
+            self.goal("desktop, Start to preview: %s at most 1/5 of before" % size, "ratio %s (1/%.1f)" % (
+                ratio(now[size][0], DESKTOP_BEFORE[size][0]), DESKTOP_BEFORE[size][0] / now[size][0]),
+                now[size][0] <= DESKTOP_BEFORE[size][0] / 5)
+        self.goal("desktop peak memory after a build of L at most 1/4 of before", "%s vs %s" % (
+            megabytes(now["L"][1]), megabytes(DESKTOP_BEFORE["L"][1])), now["L"][1] <= DESKTOP_BEFORE["L"][1] / 4)
+        slowest = max(now[size][2] for size in SIZES)
+        self.goal("a repaint after a scroll or zoom step under 16 ms at the 75 % percentile, at every size",
+                  "at most %s" % duration(slowest / 1000), slowest < 16)
+        self.goal("the preview of L scrolls to its last row and column", "yes" if now["L"][4] else "no", now["L"][4])
+
     def stages(self):
         cells = self.cells["L"] / self.cells["M"]
         self.add("## Stages in process", "",
@@ -252,7 +305,8 @@ class Report:
         whole = self.writers["L"]["penmoor"].cpu / self.writers["M"]["penmoor"].cpu
         growth.append(("penmoor-build, whole process", whole))
         self.add("| penmoor-build, whole process (above) | | | | %.1f |" % whole, "",
-                 "The picture is bounded in size, so it grows far less than the sheet.", "")
+                 "The picture is the whole sheet laid out; its pixels are painted later, only where a window "
+                 "shows them.", "")
         slowest = max(growth, key=lambda item: item[1])
         self.goal("each stage grows from M to L no faster than the cells (%.1f times)" % cells,
                   "at most %.1f times (%s)" % (slowest[1], slowest[0]), slowest[1] <= cells)
@@ -287,6 +341,7 @@ class Report:
         self.openxml()
         self.reading()
         self.picture_run()
+        self.desktop_run()
         self.stages()
         self.edits()
         self.checked()

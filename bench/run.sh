@@ -6,6 +6,7 @@
 #     makes of our workbook;
 #   - opening our L workbook with our reader beside python3-xlrd;
 #   - penmoor-build S with its picture beside LibreOffice converting the workbook to PDF;
+#   - the desktop program from "Start Creating Template" to the shown preview, and its repaints;
 #   - peak memory of each whole process; and that the peers' files hold the same sheet.
 # Usage: bench/run.sh [--quick]     (--quick: few runs, to try the script out)
 set -euo pipefail
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 quick=false
 [ "${1:-}" = --quick ] && quick=true
 runs() { # runs for S, M, L and the picture comparison, in full or quick
-    if $quick; then echo 2; else case $1 in S) echo 30 ;; M) echo 15 ;; L) echo 5 ;; picture) echo 10 ;; esac; fi
+    if $quick; then echo 2; else case $1 in S) echo 30 ;; M) echo 15 ;; L) echo 5 ;; picture | desktop) echo 10 ;; esac; fi
 }
 repetitions=$($quick && echo 1 || echo 5)
 
@@ -85,6 +86,13 @@ echo "== S with its picture"
 printf '%s\n' "penmoor" "$penmoor --company Harlenby --by-month 2013 2013 --picture $work/out/S.png -o $work/out/S-p.xls" \
     "libreoffice" "libreoffice --headless -env:UserInstallation=file://$work/profile --convert-to pdf --outdir $work/out $work/S.xls" |
     measure picture "$(runs picture)" 1
+
+echo "== the desktop program, from Start to the shown preview"
+for size in S M L; do
+    for _ in $(seq "$(runs desktop)"); do
+        QT_QPA_PLATFORM=offscreen "$tools/desktop_tool" "$size" 2>/dev/null | sed "s/^/$size\t/" >>"$work/desktop.tsv"
+    done
+done
 
 {
     echo "date=$(date -u +%F)"
