@@ -22,7 +22,7 @@ STAGES = (
 # The desktop program before the build handed the preview a layout instead of pixels (commit
 # 337cb78, which added bench/desktop_tool.cpp, measured on this machine on 2026-12-08, medians of five
 # runs): milliseconds from Start to the first paint of the preview, and peak memory in kB.
-DESKTOP_BEFORE = {"S": (BEFORE_S_MS, BEFORE_S_KB), "M": (BEFORE_M_MS, BEFORE_M_KB), "L": (BEFORE_L_MS, BEFORE_L_KB)}
+DESKTOP_BEFORE = {"S": (27.7, 61464), "M": (2108.5, 789696), "L": (2148.9, 1129224)}
 EDITS = (
     ("BM_InsertItem", "insert an item (model and relist)"),
     ("BM_RenameItem", "rename an item (model and relist)"),
