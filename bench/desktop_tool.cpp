@@ -4,6 +4,7 @@
 // bench/run.sh takes the median of whole runs.
 //   desktop_tool S|M|L
 #include "app/desktop/desktopprogram.h"
+#include "bench/offscreen.h"
 #include "bench/plan.h"
 #include "model/memorysettingsstore.h"
 #include "ui/preview/form2.h"
@@ -167,9 +168,7 @@ int run(const bench::PlanSize& size)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    penmoor::bench::preferOffscreenPlatform();
     QApplication application(argc, argv);
     const std::string wanted = argc > 1 ? argv[1] : "";
     for (const penmoor::bench::PlanSize& size : penmoor::bench::kPlanSizes) {

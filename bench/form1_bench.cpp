@@ -1,6 +1,7 @@
 // Edits of the largest item list through the main window: the editor's checks, the model's
 // recomputation of every derived field and the replacement of every List1 entry in the real
 // list widget, repainted on screen.
+#include "bench/offscreen.h"
 #include "model/memorysettingsstore.h"
 #include "model/options.h"
 #include "spreadsheet/builtin/builtinapplication.h"
@@ -84,9 +85,7 @@ BENCHMARK(BM_RenameInWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    penmoor::bench::preferOffscreenPlatform();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

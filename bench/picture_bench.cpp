@@ -1,6 +1,7 @@
 // The picture of each plan's sheet as the build's CopyPicture makes it (the whole sheet laid out,
 // to be painted on demand), its layout alone, a window's worth of it painted in tiles, and the
 // growth of a block laid out and painted whole with its rows.
+#include "bench/offscreen.h"
 #include "bench/persize.h"
 #include "bench/picturesheet.h"
 #include "spreadsheet/layout/picturelayout.h"
@@ -72,9 +73,7 @@ BENCHMARK(BM_PictureOfLongSheet)->RangeMultiplier(2)->Range(8, 64)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    penmoor::bench::preferOffscreenPlatform();
     QGuiApplication application(argc, argv);
     bench::registerPerSize("BM_Picture", paintPicture);
     bench::registerPerSize("BM_PictureLayout", layOutPicture);

@@ -1,3 +1,4 @@
+#include "bench/offscreen.h"
 #include "bench/picturesheet.h"
 #include "spreadsheet/paint/sheetpainter.h"
 #include "ui/preview/picturetiles.h"
@@ -36,9 +37,7 @@ BENCHMARK(BM_ZoomDefaultSheetPicture)->Arg(25)->Arg(125)->Arg(275)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    penmoor::bench::preferOffscreenPlatform();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
