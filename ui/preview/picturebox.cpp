@@ -41,6 +41,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const int lastColumn = static_cast<int>(std::ceil((area.right() + 1) * ratio) - 1) / side;
     const int firstRow = static_cast<int>(std::floor(area.top() * ratio)) / side;
     const int lastRow = static_cast<int>(std::ceil((area.bottom() + 1) * ratio) - 1) / side;
+    // Room for twice what shows, so that scrolling back and forth repaints from memory.
+    m_tiles.keepAtLeast(2 * static_cast<std::size_t>((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1)));
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const QPointF at(column * side / ratio, row * side / ratio);

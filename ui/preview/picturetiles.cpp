@@ -22,7 +22,7 @@ const QImage& PictureTiles::tile(int column, int row)
     QImage drawn = m_picture
         ? picture::paintedImage(*m_picture, QRect(column * kSide, row * kSide, kSide, kSide), m_scale)
         : QImage();
-    if (m_kept.size() >= kCapacity) {
+    if (m_kept.size() >= m_capacity) {
         m_where.erase(m_kept.back().first);
         m_kept.pop_back();
     }

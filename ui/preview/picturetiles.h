@@ -2,6 +2,7 @@
 
 #include "automation/contract/picture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -13,12 +14,16 @@
 namespace penmoor {
 
 // Square tiles of a picture drawn at one scale, kept for the next paint, so that scrolling
-// back, dragging and repainting what was covered cost no drawing. Holds at most kCapacity
+// back, dragging and repainting what was covered cost no drawing. Holds a bounded number of
 // tiles and drops the one used longest ago.
 class PictureTiles {
 public:
-    static constexpr int kSide = 256; // pixels of a tile's side
-    static constexpr std::size_t kCapacity = 256; // 64 MB of tiles
+    static constexpr int kSide = 256; // pixels of a tile's side, 256 kB a tile
+    static constexpr std::size_t kLeastKept = 64;
+
+    // Keeps at least `count` tiles from now on (and never fewer than kLeastKept): a window
+    // asks for room for what it shows, and some more to scroll back to.
+    void keepAtLeast(std::size_t count) { m_capacity = std::max(m_capacity, count); }
 
     // Tiles of this picture (or of none) at this scale from now on: every kept tile goes.
     void reset(std::shared_ptr<const xl::Picture> picture, double scale);
@@ -43,6 +48,7 @@ private:
 
     std::shared_ptr<const xl::Picture> m_picture;
     double m_scale = 1.0;
+    std::size_t m_capacity = kLeastKept;
     Kept m_kept;
     std::unordered_map<Key, Kept::iterator, KeyHash> m_where;
 };
