@@ -1,6 +1,5 @@
 #include "base/filereplace.h"
 
-#include "base/newentry.h"
 #include "base/windowserror.h"
 
 #include <random>
@@ -47,11 +46,11 @@ std::error_code createBeside(const fs::path& target, fs::path& created, NewFile&
     return std::make_error_code(std::errc::file_exists);
 }
 
-// Writes the bytes through the handle of the creation and has them put on the disk, so that
-// the file renamed into place is complete even after a crash; closes the file either way.
-std::error_code writeWhole(NewFile& file, std::span<const std::uint8_t> bytes)
+// Fills the file through the handle of the creation and has it put on the disk, so that the
+// file renamed into place is complete even after a crash; closes the file either way.
+std::error_code fillWhole(NewFile& file, const std::function<std::error_code(NewFile&)>& fill)
 {
-    std::error_code error = file.write(bytes);
+    std::error_code error = fill(file);
     if (!error) {
         error = file.flushToDisk();
     }
@@ -92,6 +91,11 @@ void giveAccessOf(const fs::path& target, const fs::path& successor)
 
 std::error_code replaceFileContents(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
+    return replaceFileWith(target, [bytes](NewFile& file) { return file.write(bytes); });
+}
+
+std::error_code replaceFileWith(const fs::path& target, const std::function<std::error_code(NewFile&)>& fill)
+{
     // Said before anything is written: a folder is never replaced, and Windows would only
     // call it a denied access.
     std::error_code ignored;
@@ -103,9 +107,17 @@ std::error_code replaceFileContents(const fs::path& target, std::span<const std:
     if (const std::error_code error = createBeside(target, temporary, file)) {
         return error;
     }
-    if (const std::error_code error = writeWhole(file, bytes)) {
+    std::error_code filled;
+    try {
+        filled = fillWhole(file, fill);
+    } catch (...) {
+        file.close();
+        fs::remove(temporary, ignored);
+        throw;
+    }
+    if (filled) {
         fs::remove(temporary, ignored); // the partial file is removed as far as the system lets us
-        return error;
+        return filled;
     }
     giveAccessOf(target, temporary);
     const std::error_code error = moveFileOver(temporary, target);

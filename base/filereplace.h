@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/newentry.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <system_error>
 
@@ -15,6 +18,13 @@ namespace penmoor {
 // planted link, say) is followed, and it keeps the permissions of the file it replaces.
 [[nodiscard]] std::error_code replaceFileContents(
     const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+
+// The same with the new file filled by `fill` through its open handle: for bytes that come from
+// a writer rather than from memory. fill reports a failure by its result or by an exception;
+// either way target is as it was and nothing is left beside it. The file is put on the disk
+// after fill.
+[[nodiscard]] std::error_code replaceFileWith(
+    const std::filesystem::path& target, const std::function<std::error_code(NewFile&)>& fill);
 
 // Gives successor, a file about to be moved over target, the permissions that target has, or
 // those a new file gets when there is none: a private file stays private, and a file made

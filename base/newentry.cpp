@@ -74,6 +74,11 @@ std::error_code NewFile::flushToDisk()
     return FlushFileBuffers(m_handle) ? std::error_code() : fromWindowsError(GetLastError());
 }
 
+std::filesystem::path NewFile::reopenablePath() const
+{
+    return {};
+}
+
 std::error_code NewFile::close()
 {
     if (m_handle == nullptr) {
@@ -143,6 +148,18 @@ std::error_code NewFile::write(std::span<const std::uint8_t> bytes)
 std::error_code NewFile::flushToDisk()
 {
     return ::fsync(m_descriptor) == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
+std::filesystem::path NewFile::reopenablePath() const
+{
+#ifdef __linux__
+    std::filesystem::path path = "/proc/self/fd/" + std::to_string(m_descriptor);
+    std::error_code error;
+    if (m_descriptor >= 0 && std::filesystem::exists(path, error)) {
+        return path;
+    }
+#endif
+    return {};
 }
 
 std::error_code NewFile::close()

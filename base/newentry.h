@@ -34,6 +34,11 @@ public:
     std::error_code flushToDisk();
     std::error_code close();
 
+    // A path by which a library that opens files only by name reaches this very file, whatever
+    // has become of the name it was created under; empty where the system offers none (Linux
+    // does, in /proc) or once the file is closed.
+    std::filesystem::path reopenablePath() const;
+
 private:
     friend NewEntry createNewFile(const std::filesystem::path&, std::filesystem::perms, NewFile&, std::error_code&);
 

@@ -28,6 +28,16 @@ std::vector<std::uint8_t> fileBytes(const fs::path& path)
     return bytes;
 }
 
+// The workbook's bytes, made where no other process can reach the file while the library,
+// which opens files by name, writes it.
+std::vector<std::uint8_t> bytesMadePrivately(const engine::Workbook& workbook)
+{
+    const PrivateFolder folder(fs::temp_directory_path(), seededUnitRandom());
+    const fs::path made = folder.path() / "workbook.xlsx";
+    writeXlsx(workbook, made);
+    return fileBytes(made);
+}
+
 } // namespace
 
 void saveXlsxFile(const engine::Workbook& workbook, const std::string& path)
@@ -35,16 +45,21 @@ void saveXlsxFile(const engine::Workbook& workbook, const std::string& path)
     const auto failure = [&](const std::string& reason) {
         return xl::Error("The workbook cannot be saved as \"" + path + "\": " + reason + ".");
     };
-    std::vector<std::uint8_t> bytes;
+    std::error_code error;
     try {
-        const PrivateFolder folder(fs::temp_directory_path(), seededUnitRandom());
-        const fs::path made = folder.path() / "workbook.xlsx";
-        writeXlsx(workbook, made);
-        bytes = fileBytes(made);
-    } catch (const std::exception& error) {
-        throw failure(error.what());
+        error = replaceFileWith(pathFromUtf8(path), [&](NewFile& file) {
+            // The library writes straight into the new file where the system names it by its
+            // handle, else the bytes are made privately and copied in.
+            if (const fs::path reopened = file.reopenablePath(); !reopened.empty()) {
+                writeXlsx(workbook, reopened);
+                return std::error_code();
+            }
+            return file.write(bytesMadePrivately(workbook));
+        });
+    } catch (const std::exception& reason) {
+        throw failure(reason.what());
     }
-    if (const std::error_code error = replaceFileContents(pathFromUtf8(path), bytes)) {
+    if (error) {
         throw failure(error.message());
     }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,36 @@ TEST_F(FileReplaceTest, AWriteThatStopsHalfwayKeepsTheOldFileAndLeavesNothingBes
     EXPECT_EQ(namesIn(folder.path()), Names { "plan.xls" });
 }
 #endif
+
+// A writer that fills the new file by its name: what it writes is what takes the target's
+// place; a writer that gives up, by error or by exception, changes nothing.
+TEST_F(FileReplaceTest, AFileFilledByAWriterReplacesTheTargetOnlyWhenComplete)
+{
+    const fs::path target = folder / "plan.xlsx";
+    writeText(target, "last year's plan");
+    const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+    EXPECT_EQ(replaceFileWith(target, [&](NewFile&) { return full; }), full);
+    EXPECT_THROW(static_cast<void>(replaceFileWith(target,
+                     [](NewFile& file) -> std::error_code {
+                         static_cast<void>(file.write(std::vector<std::uint8_t>(10, 0x41)));
+                         throw std::runtime_error("the writer gave up");
+                     })),
+        std::runtime_error);
+    EXPECT_EQ(readText(target), "last year's plan");
+    EXPECT_EQ(namesIn(folder.path()), Names { "plan.xlsx" });
+
+    const std::error_code written = replaceFileWith(target, [&](NewFile& file) {
+        const fs::path byName = file.reopenablePath();
+        if (byName.empty()) {
+            return file.write(bytes); // a system without such names
+        }
+        std::ofstream(byName, std::ios::binary).write(asText.data(), static_cast<std::streamsize>(asText.size()));
+        return std::error_code();
+    });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readText(target), asText);
+    EXPECT_EQ(namesIn(folder.path()), Names { "plan.xlsx" });
+}
 
 TEST_F(FileReplaceTest, TheSuccessorKeepsWhoMayReadTheFileItReplaces)
 {
