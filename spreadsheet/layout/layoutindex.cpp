@@ -8,6 +8,9 @@ namespace {
 
 // Pixel rows per band: a few rows of cells, so that a window's worth of tiles reads a handful.
 constexpr int kBandHeight = 128;
+// An item that reaches more bands than this (a line down a whole column, say) is listed once,
+// apart, instead of in every band it crosses.
+constexpr int kMostBandsListed = 8;
 
 bool meets(const PixelRect& a, const PixelRect& b)
 {
@@ -65,6 +68,10 @@ void LayoutIndex::addAll(const std::vector<Item>& items, std::vector<std::uint32
 {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const auto [first, last] = bandsMeeting(extentOf(items[k]));
+        if (last - first >= kMostBandsListed) {
+            (m_long.*list).push_back(static_cast<std::uint32_t>(k));
+            continue;
+        }
         for (int band = first; band <= last; ++band) {
             (m_bands[static_cast<std::size_t>(band)].*list).push_back(static_cast<std::uint32_t>(k));
         }
@@ -77,14 +84,17 @@ LayoutSelection LayoutIndex::itemsMeeting(const PixelRect& area) const
     if (area.isEmpty()) {
         return found;
     }
-    const auto [first, last] = bandsMeeting(area);
-    for (int band = first; band <= last; ++band) {
-        const LayoutSelection& items = m_bands[static_cast<std::size_t>(band)];
+    const auto take = [&found](const LayoutSelection& items) {
         found.fills.insert(found.fills.end(), items.fills.begin(), items.fills.end());
         found.gridlines.insert(found.gridlines.end(), items.gridlines.begin(), items.gridlines.end());
         found.texts.insert(found.texts.end(), items.texts.begin(), items.texts.end());
         found.borders.insert(found.borders.end(), items.borders.begin(), items.borders.end());
+    };
+    const auto [first, last] = bandsMeeting(area);
+    for (int band = first; band <= last; ++band) {
+        take(m_bands[static_cast<std::size_t>(band)]);
     }
+    take(m_long);
     keepMeeting(found.fills, m_layout.fills, area);
     keepMeeting(found.gridlines, m_layout.gridlines, area);
     keepMeeting(found.texts, m_layout.texts, area);

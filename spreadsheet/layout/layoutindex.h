@@ -21,7 +21,9 @@ struct LayoutSelection {
 PixelRect extentOf(const LineSegment& line);
 
 // Finds the items of a layout that meet a rectangle without visiting the others: each item is
-// listed in the bands of pixel rows it reaches, so a query costs the items near it. Refers to
+// listed in the bands of pixel rows it reaches, so a query costs the items near it (and the few
+// that reach far, which are listed once, apart). The index takes memory in proportion to the
+// items, not to the picture's area. Refers to
 // the layout, which must outlive it.
 class LayoutIndex {
 public:
@@ -36,6 +38,7 @@ private:
 
     const PictureLayout& m_layout;
     std::vector<LayoutSelection> m_bands; // the items that reach each band
+    LayoutSelection m_long; // the items that reach too many bands to be listed in each
 };
 
 } // namespace penmoor::picture

@@ -1,3 +1,4 @@
+#include "spreadsheet/layout/layoutindex.h"
 #include "spreadsheet/layout/picturelayout.h"
 #include "tests/spreadsheet/layout/fakemetrics.h"
 #include "tests/spreadsheet/layout/syntheticregion.h"
@@ -309,6 +310,27 @@ TEST_F(LayoutTest, FormatRunsSplitAndJoin)
         setFormat(1, column, CellFormat {});
     }
     EXPECT_TRUE(region.formatRuns[1].empty());
+}
+
+// The index finds every item that meets an area, however far the item reaches: a line down a
+// whole tall column as well as a fill in one band, and nothing that stays away.
+TEST(LayoutIndexTest, FindsNearAndFarReachingItemsAlike)
+{
+    PictureLayout layout;
+    layout.width = 300;
+    layout.height = 20000;
+    layout.fills.push_back({ { 10, 15000, 90, 15020 }, 0xFF0000 });
+    layout.borders.push_back({ Orientation::Vertical, 100, 0, 19999, 0x000000, BorderWeight::Thin });
+    layout.borders.push_back({ Orientation::Horizontal, 5000, 0, 299, 0x000000, BorderWeight::Thin });
+    const LayoutIndex index(layout);
+
+    const LayoutSelection nearTheFill = index.itemsMeeting({ 0, 14990, 120, 15030 });
+    EXPECT_EQ(nearTheFill.fills, std::vector<std::uint32_t> { 0 });
+    EXPECT_EQ(nearTheFill.borders, std::vector<std::uint32_t> { 0 });
+    EXPECT_EQ(index.itemsMeeting({ 0, 4990, 300, 19990 }).borders, (std::vector<std::uint32_t> { 0, 1 }));
+    const LayoutSelection beside = index.itemsMeeting({ 150, 14990, 300, 15030 });
+    EXPECT_TRUE(beside.fills.empty());
+    EXPECT_TRUE(beside.borders.empty());
 }
 
 } // namespace
