@@ -2,6 +2,7 @@
 
 #include "spreadsheet/xls/bytereader.h"
 #include "spreadsheet/xls/formaterror.h"
+#include "spreadsheet/xls/formulatokens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,45 +40,37 @@ constexpr std::size_t kPatternBlockBytes = 4;
 constexpr std::size_t kProtectionBlockBytes = 2;
 constexpr std::size_t kNumberBlockBytes = 2;
 
-constexpr std::uint8_t kPtgInt = 0x1E;
-constexpr std::uint8_t kPtgNum = 0x1F;
-constexpr std::uint8_t kPtgUminus = 0x13;
-
-// A number as formula tokens: a small whole number as an integer, anything else as a double.
-void writeConstant(ByteBuffer& out, double value)
+// A condition's value: a formula of one number token, as any formula writes it.
+std::vector<std::uint8_t> constantTokens(double value)
 {
-    if (value >= 0 && value <= 0xFFFF && std::trunc(value) == value) {
-        out.u8(kPtgInt);
-        out.u16(static_cast<std::uint16_t>(value));
-    } else {
-        out.u8(kPtgNum);
-        out.f64(value);
-    }
+    return encodeFormula({ engine::NumberToken { value } }, { 1, 1 }).value_or(std::vector<std::uint8_t> {});
 }
 
-// A constant written as one number token, possibly negated; nothing for any other formula.
+// A constant written as one number token, possibly negated; nothing for any other formula, or
+// for tokens that do not read as a formula at all.
 std::optional<double> readConstant(std::span<const std::uint8_t> tokens)
 {
-    ByteReader in(tokens, "a conditional format's value");
-    if (in.remaining() == 0) {
+    std::optional<engine::TokenArray> formula;
+    try {
+        formula = decodeFormula(tokens, { 1, 1 });
+    } catch (const FormatError&) {
         return std::nullopt;
     }
-    const std::uint8_t token = in.u8();
-    double value = 0;
-    if (token == kPtgInt && in.remaining() >= 2) {
-        value = in.u16();
-    } else if (token == kPtgNum && in.remaining() >= 8) {
-        value = in.f64();
-    } else {
+    if (!formula || formula->empty() || formula->size() > 2) {
         return std::nullopt;
     }
-    if (in.remaining() == 1 && in.u8() == kPtgUminus) {
-        value = -value;
-    }
-    if (in.remaining() != 0 || !std::isfinite(value)) {
+    const auto* number = std::get_if<engine::NumberToken>(&formula->front());
+    if (!number || !std::isfinite(number->value)) {
         return std::nullopt;
     }
-    return value;
+    if (formula->size() == 1) {
+        return number->value;
+    }
+    const auto* negated = std::get_if<engine::OperatorToken>(&formula->back());
+    if (!negated || negated->op != engine::Operator::UnaryMinus) {
+        return std::nullopt;
+    }
+    return -number->value;
 }
 
 // Skips the DXFN blocks other than the font's; returns whether the font block is there.
@@ -147,8 +140,7 @@ void writeConditionalFormat(RecordWriter& writer, const CellValueCondition& cond
     }
     writer.end();
 
-    ByteBuffer value;
-    writeConstant(value, condition.operand);
+    const std::vector<std::uint8_t> value = constantTokens(condition.operand);
     writer.begin(biff::kCf);
     ByteBuffer& cf = writer.out();
     cf.u8(kConditionCellValue);
@@ -173,7 +165,7 @@ void writeConditionalFormat(RecordWriter& writer, const CellValueCondition& cond
     cf.u32(1); // weight unchanged
     cf.zeros(12);
     cf.u16(kFontBlockEnd);
-    cf.append(value.bytes());
+    cf.append(value);
     writer.end();
 }
 
