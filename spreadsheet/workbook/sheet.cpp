@@ -83,13 +83,23 @@ void Sheet::effectiveStyleRuns(int row, int firstColumn, int lastColumn, StyleRu
     const RowData* data = rowData(row);
     // Cells without a format of their own take the row's, else their column's or the sheet's.
     const auto appendBase = [&](int first, int last) {
+        if (first > last) {
+            return;
+        }
+        if (data && data->style) {
+            appendRun(out, first, last, *data->style);
+            return;
+        }
         for (int column = first; column <= last; ++column) {
-            const StyleId style = data && data->style ? *data->style : columnData(column).style.value_or(m_sheetStyle);
-            appendRun(out, column, column, style);
+            appendRun(out, column, column, columnData(column).style.value_or(m_sheetStyle));
         }
     };
+    if (!data) {
+        appendBase(firstColumn, lastColumn);
+        return;
+    }
     int column = firstColumn;
-    for (const StyleRun& run : data ? data->styleRuns : StyleRuns {}) {
+    for (const StyleRun& run : data->styleRuns) {
         if (run.lastColumn < column) {
             continue;
         }

@@ -1,6 +1,8 @@
 #include "spreadsheet/workbook/formatting.h"
 #include "spreadsheet/workbook/workbook.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace penmoor::engine {
@@ -216,6 +218,35 @@ TEST_F(SheetFormats, ClearingFormatsShowsTheDefaultFormatButKeepsSizes)
     EXPECT_EQ(sheet.rowHeight(2), 30.0);
     EXPECT_EQ(sheet.columnWidth(3), 20.0);
     EXPECT_EQ(sheet.usedRange(), Region::cell(2, 3));
+}
+
+// The runs of a row give every cell the format effectiveStyle gives it: the cell's own, else the
+// row's, else the column's, else the sheet's, over any stretch of columns.
+TEST_F(SheetFormats, StyleRunsOfARowAreTheCellsEffectiveFormats)
+{
+    fill(Region::wholeSheet(), 2);
+    fill(Region::columns(4, 6), 3);
+    fill(Region::rows(5, 5), 4);
+    fill({ 3, 5, 5, 8 }, 5);
+    bold({ 5, 2, 5, 2 });
+    StyleRuns runs;
+    for (const int row : { 1, 3, 5 }) {
+        for (const auto& [first, last] : { std::pair { 1, 10 }, std::pair { 5, 5 }, std::pair { 6, 256 } }) {
+            sheet.effectiveStyleRuns(row, first, last, runs);
+            ASSERT_FALSE(runs.empty());
+            EXPECT_EQ(runs.front().firstColumn, first);
+            EXPECT_EQ(runs.back().lastColumn, last);
+            for (std::size_t k = 0; k < runs.size(); ++k) {
+                if (k > 0) {
+                    EXPECT_EQ(runs[k].firstColumn, runs[k - 1].lastColumn + 1) << "row " << row;
+                    EXPECT_NE(runs[k].style, runs[k - 1].style) << "row " << row;
+                }
+                for (int column = runs[k].firstColumn; column <= runs[k].lastColumn; ++column) {
+                    EXPECT_EQ(runs[k].style, sheet.effectiveStyle({ row, column })) << row << ", " << column;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
