@@ -108,7 +108,6 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
     if (region.columnWidths.empty() || region.rowHeights.empty()) {
         return region;
     }
-    const engine::Region& visible = block;
 
     std::unordered_map<engine::StyleId, std::uint32_t> formatIndex;
     region.formats.clear();
@@ -117,9 +116,9 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
     region.formats.push_back(formatOf(workbook.styles().style(engine::kDefaultStyleId)));
     region.formatRuns.resize(static_cast<std::size_t>(region.rowCount()));
     engine::StyleRuns styles;
-    for (int row = visible.firstRow; row <= visible.lastRow; ++row) {
-        sheet.effectiveStyleRuns(row, visible.firstColumn, visible.lastColumn, styles);
-        std::vector<FormatRun>& runs = region.formatRuns[static_cast<std::size_t>(row - visible.firstRow)];
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        sheet.effectiveStyleRuns(row, block.firstColumn, block.lastColumn, styles);
+        std::vector<FormatRun>& runs = region.formatRuns[static_cast<std::size_t>(row - block.firstRow)];
         for (const engine::StyleRun& run : styles) {
             auto found = formatIndex.find(run.style);
             if (found == formatIndex.end()) {
@@ -128,15 +127,15 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
             }
             // Runs of one format join; cells of the default format before the first run need none.
             if (found->second != (runs.empty() ? 0 : runs.back().formatId)) {
-                runs.push_back({ run.firstColumn - visible.firstColumn, found->second });
+                runs.push_back({ run.firstColumn - block.firstColumn, found->second });
             }
         }
     }
 
-    sheet.forEachContent(visible, [&](engine::CellPosition position, const engine::CellContent& content) {
+    sheet.forEachContent(block, [&](engine::CellPosition position, const engine::CellContent& content) {
         CellValue cell;
-        cell.row = position.row - visible.firstRow;
-        cell.column = position.column - visible.firstColumn;
+        cell.row = position.row - block.firstRow;
+        cell.column = position.column - block.firstColumn;
         cell.value = valueOf(content);
         if (const double* number = std::get_if<double>(&cell.value)) {
             const auto color = sheet.conditionalFontColor(position, *number);
@@ -148,12 +147,12 @@ SheetRegion sheetRegion(const engine::Workbook& workbook, const engine::Sheet& s
     });
 
     for (const engine::Region& area : sheet.mergedAreas()) {
-        if (area.lastRow < visible.firstRow || area.firstRow > visible.lastRow || area.lastColumn < visible.firstColumn
-            || area.firstColumn > visible.lastColumn) {
+        if (area.lastRow < block.firstRow || area.firstRow > block.lastRow || area.lastColumn < block.firstColumn
+            || area.firstColumn > block.lastColumn) {
             continue;
         }
-        region.merges.push_back({ area.firstRow - visible.firstRow, area.firstColumn - visible.firstColumn,
-            area.lastRow - visible.firstRow, area.lastColumn - visible.firstColumn });
+        region.merges.push_back({ area.firstRow - block.firstRow, area.firstColumn - block.firstColumn,
+            area.lastRow - block.firstRow, area.lastColumn - block.firstColumn });
     }
     return region;
 }
