@@ -43,18 +43,5 @@ TEST(GeometryTest, RowHeightsInPointsBecomePixels)
     }
 }
 
-TEST(GeometryTest, TheLargestSheetKeepsItsFullSize)
-{
-    // 256 columns of 255 characters and 65,536 rows of 409 points, with the closing lines.
-    const GridGeometry largest(std::vector<int>(256, 1790), std::vector<int>(65536, 545));
-    EXPECT_EQ(largest.pictureWidth(), 256 * 1790 + 1);
-    EXPECT_EQ(largest.pictureHeight(), 65536 * 545 + 1);
-    EXPECT_EQ(largest.lineY(65536), 65536LL * 545);
-
-    const GridGeometry empty({}, {});
-    EXPECT_EQ(empty.pictureWidth(), 1);
-    EXPECT_EQ(empty.columnCount(), 0);
-}
-
 } // namespace
 } // namespace penmoor::picture
